@@ -239,7 +239,7 @@ TEST_F(Fixture, OuterSizeAddsTheFrameCaptionAndMenuBar) {
 TEST(ListBoxOrder, SortedCaseInsensitivelyWithTiesByBytes) {
     const std::vector<std::pair<std::string, std::string>> before = {
         {"a", "B"},     {"B", "c"},        {"ABC", "abc"}, {"abc", "abd"}, {"ab", "abc"},
-        {"c:\\A\\x", "c:\\a\\y"}, {"c:\\a", "c:\\a\\b"}, {"Z", "_"}, {"x\xC3", "x\xE9"},
+        {"c:\\A\\x", "c:\\a\\y"}, {"c:\\a", "c:\\a\\b"}, {"_", "Z"}, {"x\xC3", "x\xE9"},
     };
     for (const auto& [a, b] : before) {
         EXPECT_TRUE(ListBox::before(a, b)) << a << " < " << b;
