@@ -8,15 +8,19 @@
 
 namespace windows {
 
-void Form1::CleanItem_Click(int k) { Check(k).setValue(1); }
+void Form1::CleanItem_Click(int k) {
+    Check(k).setValue(1);
+}
 
 // Choosing Option2 raises its Click when it was not chosen, exactly as the user's choice would.
-void Form1::Clean_All_Click() { Option2().setValue(true); }
+void Form1::Clean_All_Click() {
+    Option2().setValue(true);
+}
 
 void Form1::Option2_Click() {
     platform::Runtime& rt = runtime();
-    if (rt.MsgBox("You have selected 'All type of files'. Continue ?", platform::vbYesNo + platform::vbInformation,
-                  "All type of files") == platform::vbNo) {
+    if (rt.MsgBox("You have selected 'All type of files'. Continue ?",
+                  platform::vbYesNo + platform::vbInformation, "All type of files") == platform::vbNo) {
         Option1().setValue(true);
         return;
     }

@@ -22,8 +22,8 @@ void Form1::Drive1_Change() {
     SelectionReset();
     try {
         if (IsFloppy(Drive1().drive())) {
-            rt.MsgBox("Velmora won't clean a floopy disk. What would be the way to do it ?", platform::vbExclamation,
-                      "Select a drive");
+            rt.MsgBox("Velmora won't clean a floopy disk. What would be the way to do it ?",
+                      platform::vbExclamation, "Select a drive");
             // A different drive: its Change runs this handler again for c:.
             Drive1().setDrive("c:");
             return;

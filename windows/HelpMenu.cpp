@@ -31,14 +31,14 @@ void Form1::Help_About_Click() {
 
 void Form1::Help_read_Click() {
     platform::Runtime& rt = runtime();
-    // Passed as it stands: a root's "\" gives "\\" before the name, blanks are not quoted.
-    const std::string commandLine = "NOTEPAD.EXE " + rt.fileSystem().curDir() + "\\README.TXT";
     try {
-        rt.launcher().shell(commandLine, kNormalFocus);
+        // Passed as it stands: a root's "\" gives "\\" before the name, blanks are not quoted.
+        rt.launcher().shell("NOTEPAD.EXE " + rt.fileSystem().curDir() + "\\README.TXT", kNormalFocus);
     } catch (const platform::Error&) {
-        // Nothing else depends on the viewer; say so and go on.
-        rt.MsgBox("The text viewer could not be started, so README.TXT can't be shown.", platform::vbExclamation,
-                  "View README.TXT");
+        // Nothing else depends on the viewer (nor on a current directory that cannot be read): say
+        // so and go on.
+        rt.MsgBox("The text viewer could not be started, so README.TXT can't be shown.",
+                  platform::vbExclamation, "View README.TXT");
     }
 }
 
@@ -48,12 +48,17 @@ void Form1::Picture1_Click() {
 }
 
 // Never cancels: every close of the about box goes through.
-void About::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) { ReturnFromAbout(program_); }
+void About::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
+    ReturnFromAbout(program_);
+}
 
-void About::Command1_Click() { ReturnFromAbout(program_); }
+void About::Command1_Click() {
+    ReturnFromAbout(program_);
+}
 
 void About::Picture1_Click() {
-    runtime().MsgBox("Hey, don't click on our faces !!!", platform::vbExclamation, "Are you frightenin' me ???");
+    runtime().MsgBox("Hey, don't click on our faces !!!", platform::vbExclamation,
+                     "Are you frightenin' me ???");
 }
 
 }  // namespace windows
