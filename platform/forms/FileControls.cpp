@@ -54,7 +54,8 @@ void DirListBox::setPath(const std::string& text) {
     if (haveCurrent && stack_.size() >= 2 && stack_[stack_.size() - 2]->path == target) {
         stack_.pop_back();  // back up to the parent: its listing is where it was left
     } else if (haveCurrent && stack_.back()->path == target) {
-        // standing there already
+        // Written its own path: read again, since the directory may have changed since.
+        stack_.back() = fs.readDirectory(target);
     } else {
         auto next = fs.readDirectory(target);
         const bool child = haveCurrent && target.size() > path_.size() &&
