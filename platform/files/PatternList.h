@@ -1,6 +1,9 @@
-// A file list's pattern: wildcards joined by ";", matched against a file name case-insensitively
-// as on a FAT drive ("*" any run, "?" one character; "name.*" also matches "name").
-// Matching allocates nothing: it runs on every file name of a whole drive.
+// A list of wildcards joined by ";" ("*.bak;*.tmp;chklist.*"), matched against file names the way a FAT
+// drive matches them: ASCII letters in either case, "*" any run of characters, "?" exactly one character
+// (one byte, or one UTF-8 sequence), and a trailing ".*" also matching a name without any extension
+// ("chklist.*" takes "chklist"). Empty wildcards are ignored; a list of none matches no name.
+//
+// Built once per pattern, matched against every name of a drive: matching allocates nothing.
 #pragma once
 
 #include <string>
@@ -14,10 +17,20 @@ public:
     PatternList() = default;
     explicit PatternList(std::string_view patterns);
 
-    bool matches(std::string_view name) const;
+    bool matches(std::string_view name) const noexcept;
+    const std::string& text() const noexcept { return text_; }
 
 private:
-    std::vector<std::string> wildcards_;  // lower case
+    struct Wildcard {
+        enum class Kind { literal, suffix, general };
+        Kind kind = Kind::general;
+        std::string folded;              // lower case; for `suffix` without the leading "*"
+        bool extensionOptional = false;  // ends in ".*": the name without the extension matches too
+    };
+    static bool matchGeneral(std::string_view pattern, std::string_view name) noexcept;
+
+    std::string text_;
+    std::vector<Wildcard> wildcards_;
 };
 
 }  // namespace platform::files

@@ -1,0 +1,306 @@
+#include "platform/files/LinuxFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/files/DirectoryOpener.h"
+#include "platform/files/SystemError.h"
+
+namespace platform::files {
+
+namespace {
+
+// A directory changed this close before it was read may change again within the same step of its file
+// system's clock (two seconds on FAT) without its time showing it: such a listing is read again.
+constexpr std::int64_t kClockStepSec = 2;
+
+using Target = SystemError::Target;
+
+// Closes a descriptor on every way out.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+}  // namespace
+
+LinuxFileSystem::LinuxFileSystem(DriveTable drives, unsigned readAheadThreads)
+    : table_(std::move(drives)),
+      readAhead_(readAheadThreads > 0 ? std::make_unique<ReadAhead>(readAheadThreads) : nullptr) {}
+
+LinuxFileSystem::~LinuxFileSystem() = default;
+
+void LinuxFileSystem::forgetListings() {
+    cache_.clear();
+    if (readAhead_) {
+        readAhead_->clear();
+    }
+}
+
+LinuxFileSystem::Located LinuxFileSystem::locate(std::string_view text) const {
+    std::optional<DosPath> path = table_.parse(text);
+    if (!path) {
+        throw SystemError::make(kPathNotFound, text);
+    }
+    const Drive* drive = table_.find(path->letter());
+    if (drive == nullptr) {
+        throw SystemError::make(kDeviceUnavailable, text);
+    }
+    if (drive->nativeRoot.empty()) {
+        throw SystemError::make(kDiskNotReady, text);
+    }
+    return Located{std::move(*path), drive};
+}
+
+std::optional<DosPath> LinuxFileSystem::currentDirectory() const {
+    std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    if (!cwd) {
+        return std::nullopt;
+    }
+    return table_.toDos(cwd.get());
+}
+
+std::string LinuxFileSystem::initialDrive() const {
+    const std::vector<Drive>& all = table_.drives();
+    if (all.empty()) {
+        throw SystemError::make(kDeviceUnavailable, "");
+    }
+    if (std::optional<DosPath> cwd = currentDirectory()) {
+        return table_.find(cwd->letter())->text;
+    }
+    for (const Drive& drive : all) {
+        if (!drive.floppy) {
+            return drive.text;
+        }
+    }
+    return all.front().text;
+}
+
+std::string LinuxFileSystem::initialDirectory() const {
+    const std::string drive = initialDrive();
+    std::optional<DosPath> cwd = currentDirectory();
+    if (cwd && table_.find(cwd->letter())->text == drive) {
+        return cwd->text();
+    }
+    return DosPath(drive[0], {}).text();
+}
+
+std::string LinuxFileSystem::resolveDrive(std::string_view text) const {
+    std::optional<DosPath> path = table_.parse(text);
+    const Drive* drive = path ? table_.find(path->letter()) : nullptr;
+    if (drive == nullptr) {
+        throw SystemError::make(kDeviceUnavailable, text);
+    }
+    return drive->text;
+}
+
+void LinuxFileSystem::probeDrive(std::string_view driveText) {
+    const Located at = locate(driveText);
+    const auto unreadable = [&](int err) {
+        return SystemError::make(err == ENOMEDIUM ? kDiskNotReady : kDeviceUnavailable, at.drive->text);
+    };
+    const Descriptor root(::open(at.drive->nativeRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root.fd < 0) {
+        throw unreadable(errno);
+    }
+    alignas(dirent64) char buffer[1024];
+    if (::getdents64(root.fd, buffer, sizeof buffer) < 0) {
+        throw unreadable(errno);
+    }
+}
+
+std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::string_view current) const {
+    if (table_.parse(written)) {
+        return locate(written).path.text();
+    }
+    // Without a drive the text is taken from `current`, or from its drive's root after a leading "\".
+    const Located base = locate(current);
+    const std::string from =
+        written.starts_with('\\') ? DosPath(base.path.letter(), {}).text() : base.path.text();
+    return locate(from + '\\' + std::string(written)).path.text();
+}
+
+bool LinuxFileSystem::onDriveMount(const Drive& drive, const DirectoryStamp& stamp) {
+    std::optional<DirectoryStamp>& root = rootStamps_[static_cast<std::size_t>(drive.letter - 'a')];
+    if (root && root->sameMount(stamp)) {
+        return true;
+    }
+    // The drive may have been mounted again since: learn its root afresh before turning the directory down.
+    DirectoryStamp fresh;
+    if (!DirectoryReader::stampOf(AT_FDCWD, drive.nativeRoot.c_str(), fresh)) {
+        return false;
+    }
+    root = fresh;
+    return fresh.sameMount(stamp);
+}
+
+bool LinuxFileSystem::unchangedSince(const std::string& native, const DirectoryStamp& stamp,
+                                     const timespec& readAt) {
+    DirectoryStamp now;
+    return DirectoryReader::stampOf(AT_FDCWD, native.c_str(), now) && now.sameContents(stamp) &&
+           now.modifiedSec < readAt.tv_sec - kClockStepSec;
+}
+
+std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Located& at, const std::string& canonical,
+                                                              ListingCache::Clock::time_point now) {
+    std::optional<ReadAhead::Done> done = readAhead_ ? readAhead_->take(canonical) : std::nullopt;
+    if (!done || done->result.error != 0) {
+        return nullptr;
+    }
+    DirectoryReader::Result& read = done->result;
+    const bool trusted = now - done->startedAt < ListingCache::kTrustFor;
+    if ((!trusted && !unchangedSince(at.path.nativeUnder(at.drive->nativeRoot), read.stamp, read.readAt)) ||
+        !onDriveMount(*at.drive, read.stamp)) {
+        return nullptr;
+    }
+    auto listing =
+        std::make_shared<const Listing>(Listing{canonical, std::move(read.subdirs), std::move(read.files)});
+    cache_.put(listing, read.stamp, read.readAt, trusted ? done->startedAt : now);
+    return listing;
+}
+
+std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string& dosPath) {
+    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
+    const auto unchanged = [this](const ListingCache::Kept& kept) {
+        const std::optional<DosPath> path = table_.parse(kept.listing->path);
+        const std::optional<std::string> native = path ? table_.toNative(*path) : std::nullopt;
+        return native && unchangedSince(*native, kept.stamp, kept.readAt);
+    };
+    // Most reads name a directory as a listing spells it: found without taking the text apart.
+    if (std::shared_ptr<const Listing> kept = cache_.find(dosPath, now, unchanged)) {
+        return kept;
+    }
+    const Located at = locate(dosPath);
+    std::string canonical = at.path.text();
+    if (canonical != dosPath) {
+        if (std::shared_ptr<const Listing> kept = cache_.find(canonical, now, unchanged)) {
+            return kept;
+        }
+    }
+    // A read ahead has had its subdirectories queued by the worker that made it.
+    if (std::shared_ptr<const Listing> ahead = fromReadAhead(at, canonical, now)) {
+        return ahead;
+    }
+    DirectoryReader::Result read = DirectoryReader::read(at.drive->nativeRoot, at.path);
+    if (read.error != 0) {
+        throw SystemError::fromErrno(read.error, Target::directory, canonical);
+    }
+    if (!onDriveMount(*at.drive, read.stamp)) {
+        throw SystemError::make(kPathNotFound, canonical);
+    }
+    auto listing = std::make_shared<const Listing>(
+        Listing{std::move(canonical), std::move(read.subdirs), std::move(read.files)});
+    cache_.put(listing, read.stamp, read.readAt, now);
+    if (readAhead_) {
+        readAhead_->request(at.drive->nativeRoot, at.path, listing->path, listing->subdirs);
+    }
+    return listing;
+}
+
+std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
+    const Located at = locate(dosPath);
+    struct stat st {};
+    if (at.path.isRoot()) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    if (::lstat(at.path.nativeUnder(at.drive->nativeRoot).c_str(), &st) != 0) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+int LinuxFileSystem::openParent(const Located& at, const std::string& dosPath) {
+    if (at.path.isRoot()) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    const std::vector<std::string>& names = at.path.names();
+    const int fd =
+        DirectoryOpener::open(at.drive->nativeRoot, std::span(names).first(names.size() - 1), O_PATH);
+    if (fd < 0) {
+        throw SystemError::fromErrno(-fd, Target::directory, dosPath);
+    }
+    DirectoryStamp stamp;
+    if (!DirectoryReader::stampOf(fd, "", stamp) || !onDriveMount(*at.drive, stamp)) {
+        ::close(fd);
+        throw SystemError::make(kPathNotFound, dosPath);
+    }
+    return fd;
+}
+
+void LinuxFileSystem::setAttrNormal(const std::string& dosPath) {
+    const Located at = locate(dosPath);
+    const Descriptor dir(openParent(at, dosPath));
+    const char* leaf = at.path.names().back().c_str();
+    // The entry itself, whatever it is, without following it: a link found here is left as it is.
+    const Descriptor entry(::openat(dir.fd, leaf, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (entry.fd < 0 || ::fstat(entry.fd, &st) != 0) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    const mode_t mode = (st.st_mode & 07777) | S_IWUSR;
+    // Through the descriptor, so that nothing renamed in meanwhile is changed instead.
+    const std::string self = "/proc/self/fd/" + std::to_string(entry.fd);
+    if (::chmod(self.c_str(), mode) == 0) {
+        return;
+    }
+    if (errno != ENOENT) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+    // No /proc: open the file for reading and make sure it is still the one looked at.
+    const Descriptor file(::openat(dir.fd, leaf, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat again {};
+    if (file.fd < 0 || ::fstat(file.fd, &again) != 0) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+    if (again.st_dev != st.st_dev || again.st_ino != st.st_ino) {
+        throw SystemError::make(kPathFileAccessError, dosPath);
+    }
+    if (::fchmod(file.fd, mode) != 0) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+}
+
+void LinuxFileSystem::kill(const std::string& dosPath) {
+    const Located at = locate(dosPath);
+    const Descriptor dir(openParent(at, dosPath));
+    if (::unlinkat(dir.fd, at.path.names().back().c_str(), 0) != 0) {
+        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    }
+    const std::string parent = at.path.parent().text();
+    cache_.forget(parent);
+    if (readAhead_) {
+        readAhead_->forget(parent);
+    }
+}
+
+std::string LinuxFileSystem::curDir() const {
+    std::optional<DosPath> cwd = currentDirectory();
+    if (!cwd) {
+        throw SystemError::make(kPathNotFound, "the current directory");
+    }
+    return cwd->text();
+}
+
+}  // namespace platform::files

@@ -1,0 +1,80 @@
+// The file services over the drives of a DriveTable on Linux: DOS paths in, native calls below.
+//
+// What it lists: a directory's subdirectories, hidden ones included, in byte order, never a symbolic link
+// and never a directory that another file system (or a bind mount) is mounted on; its regular files and
+// symbolic links, the link itself and never its target, dot files marked hidden. Deleting and resetting
+// attributes walk the path from the drive's root without following any symbolic link, so they act on exactly
+// the entry named, on that drive. The lists never change the process's current directory.
+//
+// A directory is read from the disk once per visit: the file list standing where the directory list has just
+// read, and the step back to a parent, are served from ListingCache, and the subdirectories of each new
+// listing are read ahead on a few worker threads (ReadAhead) in the order a depth-first walk enters them.
+// A listing read more than a millisecond ago is checked against the directory's change time before it is
+// handed out; deleting through this object drops the listing of the directory it changed. A change made
+// behind its back and read back within that millisecond can go unseen; forgetListings() makes the next
+// read go to the disk.
+//
+// One caller at a time; the worker threads are its own.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/files/DirectoryReader.h"
+#include "platform/files/DriveTable.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/ListingCache.h"
+#include "platform/files/ReadAhead.h"
+
+namespace platform::files {
+
+class LinuxFileSystem : public FileSystem {
+public:
+    // `readAheadThreads` 0 reads every directory on the caller's thread.
+    explicit LinuxFileSystem(DriveTable drives, unsigned readAheadThreads = kReadAheadThreads);
+    ~LinuxFileSystem() override;
+
+    static constexpr unsigned kReadAheadThreads = 4;
+
+    const std::vector<Drive>& drives() const override { return table_.drives(); }
+    std::string initialDrive() const override;
+    std::string initialDirectory() const override;
+    std::string resolveDrive(std::string_view text) const override;
+    void probeDrive(std::string_view driveText) override;
+    std::string resolveDirectory(std::string_view written, std::string_view current) const override;
+    std::shared_ptr<const Listing> readDirectory(const std::string& dosPath) override;
+    std::int64_t fileLen(const std::string& dosPath) override;
+    void setAttrNormal(const std::string& dosPath) override;
+    void kill(const std::string& dosPath) override;
+    std::string curDir() const override;
+
+    const DriveTable& driveTable() const noexcept { return table_; }
+    // Drops every kept listing: the next read of any directory goes to the disk.
+    void forgetListings();
+
+private:
+    struct Located {
+        DosPath path;
+        const Drive* drive;
+    };
+    // The DOS path `text` names on a drive with a medium; fails for anything else.
+    Located locate(std::string_view text) const;
+    // Opens the directory holding the entry `at` names, on the entry's drive, for *at calls.
+    int openParent(const Located& at, const std::string& dosPath);
+    // Whether a directory read on `drive` lies on the drive's own mount.
+    bool onDriveMount(const Drive& drive, const DirectoryStamp& stamp);
+    // Whether the directory at `native` is still as a read at `readAt` found it.
+    static bool unchangedSince(const std::string& native, const DirectoryStamp& stamp,
+                               const timespec& readAt);
+    // The listing of a read, or nullptr when the read failed or is no longer fresh.
+    std::shared_ptr<const Listing> fromReadAhead(const Located& at, const std::string& canonical,
+                                                 ListingCache::Clock::time_point now);
+    std::optional<DosPath> currentDirectory() const;
+
+    DriveTable table_;
+    ListingCache cache_;
+    std::unique_ptr<ReadAhead> readAhead_;
+    std::array<std::optional<DirectoryStamp>, 26> rootStamps_;  // by letter, learnt on first use
+};
+
+}  // namespace platform::files

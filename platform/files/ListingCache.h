@@ -1,0 +1,79 @@
+// The listings a search is about to ask for again: the one just read (the file list reads what the
+// directory list has just read) and those of the directories above it (stepping back to the parent finds
+// the parent's listing as it was left), plus a few recent others.
+//
+// A kept listing is handed out as it is for a short while after it was read or last checked; after that the
+// caller's check must confirm that the directory has not changed, or the listing is dropped. The cache does
+// not touch the disk itself.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/DirectoryReader.h"
+#include "platform/files/FileSystem.h"
+
+namespace platform::files {
+
+class ListingCache {
+public:
+    using Clock = std::chrono::steady_clock;
+    // How long a listing counts as fresh without a look at the disk.
+    static constexpr Clock::duration kTrustFor = std::chrono::milliseconds(1);
+    // Recent listings kept besides those on the way from the root to the last directory asked for.
+    static constexpr std::size_t kRecent = 4;
+    // At most this many listings in all, so that a very deep tree cannot pile them up.
+    static constexpr std::size_t kMostKept = 128;
+
+    struct Kept {
+        std::shared_ptr<const Listing> listing;
+        DirectoryStamp stamp;
+        timespec readAt{};
+        Clock::time_point checkedAt;
+        std::uint64_t lastUse = 0;
+    };
+
+    // The listing kept for `dosPath` (canonical), or nullptr. One older than kTrustFor is kept only when
+    // `unchanged(kept)` says that the directory is as it was when read.
+    template <class Check>
+    std::shared_ptr<const Listing> find(const std::string& dosPath, Clock::time_point now,
+                                        Check&& unchanged) {
+        Kept* kept = lookup(dosPath);
+        if (kept == nullptr) {
+            return nullptr;
+        }
+        if (now - kept->checkedAt >= kTrustFor) {
+            if (!unchanged(static_cast<const Kept&>(*kept))) {
+                forget(dosPath);
+                return nullptr;
+            }
+            kept->checkedAt = now;
+        }
+        std::shared_ptr<const Listing> listing = kept->listing;
+        touch(dosPath);
+        return listing;
+    }
+
+    void put(std::shared_ptr<const Listing> listing, const DirectoryStamp& stamp, const timespec& readAt,
+             Clock::time_point now);
+    // Drops the listing of one directory (an entry of it was deleted).
+    void forget(std::string_view dosPath);
+    void clear() noexcept { kept_.clear(); }
+    std::size_t size() const noexcept { return kept_.size(); }
+
+    // Whether `dir` is `path` or a directory above it (both canonical DOS paths).
+    static bool holds(std::string_view dir, std::string_view path) noexcept;
+
+private:
+    Kept* lookup(std::string_view dosPath) noexcept;
+    // Marks `dosPath` as the last directory asked for and drops what the search will not come back to.
+    void touch(std::string_view dosPath);
+
+    std::vector<Kept> kept_;
+    std::uint64_t uses_ = 0;
+};
+
+}  // namespace platform::files

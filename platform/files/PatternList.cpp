@@ -1,0 +1,135 @@
+#include "platform/files/PatternList.h"
+
+#include <array>
+
+namespace platform::files {
+
+namespace {
+
+constexpr std::array<unsigned char, 256> makeFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return table;
+}
+constexpr std::array<unsigned char, 256> kFold = makeFoldTable();
+
+unsigned char fold(char c) noexcept {
+    return kFold[static_cast<unsigned char>(c)];
+}
+
+bool isContinuation(char c) noexcept {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the character that starts at name[i]: a UTF-8 sequence counts as one, a stray byte as one.
+std::size_t characterLength(std::string_view name, std::size_t i) noexcept {
+    std::size_t end = i + 1;
+    if (static_cast<unsigned char>(name[i]) >= 0xC0) {
+        while (end < name.size() && end - i < 4 && isContinuation(name[end])) {
+            ++end;
+        }
+    }
+    return end - i;
+}
+
+bool equalFolded(std::string_view folded, std::string_view name) noexcept {
+    if (folded.size() != name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(folded[i]) != fold(name[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+PatternList::PatternList(std::string_view patterns) : text_(patterns) {
+    while (!patterns.empty()) {
+        const std::size_t cut = patterns.find(';');
+        const std::string_view one = patterns.substr(0, cut);
+        patterns = cut == std::string_view::npos ? std::string_view{} : patterns.substr(cut + 1);
+        if (one.empty()) {
+            continue;
+        }
+        Wildcard w;
+        for (char c : one) {
+            w.folded += static_cast<char>(fold(c));
+        }
+        w.extensionOptional = w.folded.size() >= 2 && w.folded.ends_with(".*");
+        const std::size_t firstWild = w.folded.find_first_of("*?");
+        if (firstWild == std::string::npos) {
+            w.kind = Wildcard::Kind::literal;
+        } else if (firstWild == 0 && w.folded[0] == '*' &&
+                   w.folded.find_first_of("*?", 1) == std::string::npos) {
+            w.kind = Wildcard::Kind::suffix;
+            w.folded.erase(0, 1);
+        }
+        wildcards_.push_back(std::move(w));
+    }
+}
+
+bool PatternList::matches(std::string_view name) const noexcept {
+    for (const Wildcard& w : wildcards_) {
+        switch (w.kind) {
+            case Wildcard::Kind::literal:
+                if (equalFolded(w.folded, name)) {
+                    return true;
+                }
+                break;
+            case Wildcard::Kind::suffix:
+                if (name.size() >= w.folded.size() &&
+                    equalFolded(w.folded, name.substr(name.size() - w.folded.size()))) {
+                    return true;
+                }
+                break;
+            case Wildcard::Kind::general:
+                if (matchGeneral(w.folded, name)) {
+                    return true;
+                }
+                if (w.extensionOptional && name.find('.') == std::string_view::npos &&
+                    matchGeneral(std::string_view(w.folded).substr(0, w.folded.size() - 2), name)) {
+                    return true;
+                }
+                break;
+        }
+    }
+    return false;
+}
+
+// Greedy match with one point of return: on a mismatch, the last "*" takes one more character. Linear for
+// the usual wildcards, never worse than pattern length times name length.
+bool PatternList::matchGeneral(std::string_view pattern, std::string_view name) noexcept {
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t starP = std::string_view::npos;
+    std::size_t starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && pattern[p] == '?') {
+            ++p;
+            n += characterLength(name, n);
+        } else if (p < pattern.size() && static_cast<unsigned char>(pattern[p]) == fold(name[n])) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            starN += characterLength(name, starN);
+            n = starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+}  // namespace platform::files
