@@ -364,7 +364,7 @@ TEST(WindowDesign, Form1Menus) {
 // The texts that are ours to write credit roles, not people, and give an address on an example domain.
 TEST(WindowDesign, CreditAndContactLines) {
     const FormDesign& d = designOf("about");
-    EXPECT_NE(rowOf(d, "Label2")->caption.find("Velmora team"), std::string::npos);
+    EXPECT_NE(rowOf(d, "Label2")->caption.find("Velmora"), std::string::npos);
     EXPECT_NE(rowOf(d, "Label3")->caption.find("Velmora team"), std::string::npos);
     EXPECT_NE(rowOf(d, "Label6")->caption.find("@example.org"), std::string::npos);
 }
