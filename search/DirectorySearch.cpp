@@ -19,7 +19,9 @@ using platform::skipOnError;
 
 // A number as the status line shows it: a blank in place of the sign when it is not negative.
 std::string SignedText(std::int64_t value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(0, 1, ' ');
+    return text;
 }
 
 std::string Parent(const std::string& path) {
