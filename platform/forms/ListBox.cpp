@@ -9,22 +9,28 @@ namespace platform {
 
 namespace {
 unsigned char fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+std::string foldedKey(const std::string& text) {
+    std::string key = text;
+    for (char& c : key) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    return key;
+}
 }  // namespace
 
+bool ListBox::keyBefore(const Entry& a, const Entry& b) {
+    const int byKey = a.key.compare(b.key);
+    if (byKey != 0) return byKey < 0;
+    return a.text < b.text;
+}
+
 bool ListBox::before(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = fold(static_cast<unsigned char>(a[i]));
-        const unsigned char y = fold(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
+    return keyBefore(Entry{a, foldedKey(a)}, Entry{b, foldedKey(b)});
 }
 
 void ListBox::addItem(std::string text) {
     if (listCount() >= kMaxEntries) throw Error(kOutOfMemory, "Out of memory");
-    pending_.push_back(Entry{std::move(text), false});
+    std::string key = sorted() ? foldedKey(text) : std::string();
+    pending_.push_back(Entry{std::move(text), std::move(key), false});
     changed(ControlChange::Items);
 }
 
@@ -36,7 +42,7 @@ void ListBox::clear() {
 
 void ListBox::settle() const {
     if (pending_.empty()) return;
-    const auto less = [](const Entry& x, const Entry& y) { return before(x.text, y.text); };
+    const auto less = [](const Entry& x, const Entry& y) { return keyBefore(x, y); };
     const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
     if (sorted()) std::stable_sort(pending_.begin(), pending_.end(), less);
     entries_.insert(entries_.end(), std::make_move_iterator(pending_.begin()),

@@ -38,8 +38,10 @@ public:
 private:
     struct Entry {
         std::string text;
+        std::string key;  // text folded to lower case, so sorting compares bytes
         bool selected = false;
     };
+    static bool keyBefore(const Entry& a, const Entry& b);
     void settle() const;
     Entry& at(int index) const;
 
