@@ -2,6 +2,7 @@
 // A failing operation throws Error; nothing else in the program signals failure.
 #pragma once
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,11 +40,13 @@ private:
 struct EndProgram {};
 
 // The skip-on-error mode: runs one step; a failing step is abandoned and the caller goes on.
+// Running out of memory is a run-time error like any other (error 7), so it is passed over too.
 template <class Step>
 void skipOnError(Step&& step) {
     try {
         std::forward<Step>(step)();
     } catch (const Error&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 

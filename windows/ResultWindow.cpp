@@ -1,6 +1,7 @@
 // The result window's three ways out: delete the selected files, return to the main window with
 // the selection reset, or close the window from its title bar. Each leaves Form2 unloaded and
 // Form1 enabled before the unload and shown after it.
+#include <new>
 #include <string>
 
 #include "platform/Error.h"
@@ -27,15 +28,20 @@ void Form2::Command1_Click() {
         program_.Form1.show();
     };
     search::Deletion deletion(List1(), rt.fileSystem());
+    const auto failed = [&] {
+        if (!deletion.Armed()) throw;
+        rt.MsgBox("An error occured while killing files. One of the selected files may be in use.",
+                  platform::vbCritical, kReportTitle);
+        closeWindow();
+    };
     try {
         deletion.Run();
         rt.MsgBox("Selected Files have been correctly killed.", platform::vbInformation, kReportTitle);
         closeWindow();
     } catch (const platform::Error&) {
-        if (!deletion.Armed()) throw;
-        rt.MsgBox("An error occured while killing files. One of the selected files may be in use.",
-                  platform::vbCritical, kReportTitle);
-        closeWindow();
+        failed();
+    } catch (const std::bad_alloc&) {  // out of memory is a run-time error too
+        failed();
     }
 }
 
