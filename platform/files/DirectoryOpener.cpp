@@ -22,6 +22,10 @@ int DirectoryOpener::open(const std::string& root, std::span<const std::string> 
                           Method method) {
     if (method != Method::perName && !kernelLacksOpenat2.load(std::memory_order_relaxed)) {
         const int fd = openKernel(root, names, flags);
+        // A path longer than one call takes (PATH_MAX): a name at a time has no such limit.
+        if (fd == -ENAMETOOLONG && method == Method::automatic) {
+            return openPerName(root, names, flags);
+        }
         if (fd != -ENOSYS || method == Method::kernel) {
             return fd;
         }

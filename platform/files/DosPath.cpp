@@ -4,9 +4,6 @@ namespace platform::files {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -14,7 +11,7 @@ bool isAsciiLetter(char c) {
 }  // namespace
 
 DosPath::DosPath(char letter, std::vector<std::string> names)
-    : letter_(lowerAscii(letter)), names_(std::move(names)) {}
+    : letter_(lower(letter)), names_(std::move(names)) {}
 
 std::optional<DosPath> DosPath::parse(std::string_view text) {
     if (text.size() < 2 || !isAsciiLetter(text[0]) || text[1] != ':') {
@@ -70,6 +67,13 @@ std::string DosPath::nativeUnder(std::string_view root) const {
         out += name;
     }
     return out;
+}
+
+bool DosPath::holds(std::string_view dir, std::string_view path) noexcept {
+    if (dir.empty() || !path.starts_with(dir)) {
+        return false;
+    }
+    return path.size() == dir.size() || dir.back() == '\\' || path[dir.size()] == '\\';
 }
 
 DosPath DosPath::parent() const {

@@ -23,6 +23,9 @@ public:
     // The same for the part after the drive: `rest` is what follows "c:" (or the drive list's "c: [/]").
     static std::optional<DosPath> parse(char letter, std::string_view rest);
 
+    // A drive letter, or any ASCII letter, in lower case; other bytes as they are.
+    static char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
     char letter() const noexcept { return letter_; }  // lower case
     const std::vector<std::string>& names() const noexcept { return names_; }
     bool isRoot() const noexcept { return names_.empty(); }
@@ -33,6 +36,9 @@ public:
     std::string nativeUnder(std::string_view root) const;
     // The directory holding this entry; a root is its own parent.
     DosPath parent() const;
+
+    // Whether the directory `dir` is `path` or lies above it, both written as text() writes them.
+    static bool holds(std::string_view dir, std::string_view path) noexcept;
 
     friend bool operator==(const DosPath&, const DosPath&) = default;
 

@@ -15,10 +15,6 @@ namespace platform::files {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isFloppyLetter(char letter) {
     return letter == 'a' || letter == 'b';
 }
@@ -103,7 +99,7 @@ DriveTable::DriveTable(std::vector<Drive> drives) : drives_(std::move(drives)) {
 }
 
 std::string DriveTable::textFor(char letter, std::string_view nativeRoot) {
-    std::string text{lowerAscii(letter), ':'};
+    std::string text{DosPath::lower(letter), ':'};
     if (!isFloppyLetter(text[0])) {
         text.append(" [").append(nativeRoot).append("]");
     }
@@ -147,7 +143,9 @@ DriveTable DriveTable::fromMountTable(std::string_view mounts,
     std::vector<Drive> drives;
     char next = 'd';
     for (const auto& [mountPoint, mount] : table) {
-        if (mountPoint.empty() || mountPoint[0] != '/' || (usable && !usable(mountPoint))) {
+        // A decoded NUL would cut the point short wherever the system is handed it: another directory.
+        if (mountPoint.empty() || mountPoint[0] != '/' || mountPoint.find('\0') != std::string::npos ||
+            (usable && !usable(mountPoint))) {
             continue;
         }
         if (mountPoint == "/") {
@@ -177,7 +175,7 @@ DriveTable DriveTable::fromSpec(std::string_view spec) {
         if (pair.size() < 2 || pair[1] != '=') {
             throw badSpec(pair);
         }
-        const char letter = lowerAscii(pair[0]);
+        const char letter = DosPath::lower(pair[0]);
         const std::string root(pair.substr(2));
         const bool floppy = isFloppyLetter(letter);
         if (letter < 'a' || letter > 'z' || (root.empty() && !floppy) || (!root.empty() && root[0] != '/')) {
@@ -209,7 +207,7 @@ DriveTable DriveTable::system() {
 }
 
 const Drive* DriveTable::find(char letter) const noexcept {
-    letter = lowerAscii(letter);
+    letter = DosPath::lower(letter);
     for (const Drive& drive : drives_) {
         if (drive.letter == letter) {
             return &drive;

@@ -35,7 +35,7 @@ public:
     // floppy drive without a medium (letters a and b only). Roots that exist are written in canonical form.
     // Fails (Error kInvalidPropertyValue) for malformed text.
     static DriveTable fromSpec(std::string_view spec);
-    // VELMORA_DRIVES (a spec as above) when it is set, else the mounted file systems, plus an empty floppy
+    // VELMORA_DRIVES (pairs as above) when it is set, else the mounted file systems, plus an empty floppy
     // drive for each floppy device that has no medium mounted.
     static DriveTable system();
 

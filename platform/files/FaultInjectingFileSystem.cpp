@@ -1,22 +1,18 @@
 #include "platform/files/FaultInjectingFileSystem.h"
 
-#include "platform/files/ListingCache.h"
+#include "platform/files/DosPath.h"
 #include "platform/files/SystemError.h"
 
 namespace platform::files {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Whether `path` is `under` or below it; the drive letter in either case.
 bool isAtOrBelow(std::string_view path, std::string_view under) {
-    if (path.empty() || under.empty() || lowerAscii(path[0]) != lowerAscii(under[0])) {
+    if (path.empty() || under.empty() || DosPath::lower(path[0]) != DosPath::lower(under[0])) {
         return false;
     }
-    return ListingCache::holds(under.substr(1), path.substr(1));
+    return DosPath::holds(under.substr(1), path.substr(1));
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void FaultInjectingFileSystem::check(Operation op, int call, std::string_view pa
             continue;
         }
         const bool hit = fault.path.empty() ? fault.atCall == call
-                         : byDrive ? !path.empty() && lowerAscii(path[0]) == lowerAscii(fault.path[0])
+                         : byDrive ? !path.empty() && DosPath::lower(path[0]) == DosPath::lower(fault.path[0])
                                    : isAtOrBelow(path, fault.path);
         if (hit) {
             throw SystemError::make(fault.errorNumber, path);

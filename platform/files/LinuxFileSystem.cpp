@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +18,16 @@ namespace platform::files {
 namespace {
 
 // A directory changed this close before it was read may change again within the same step of its file
-// system's clock (two seconds on FAT) without its time showing it: such a listing is read again.
-constexpr std::int64_t kClockStepSec = 2;
+// system's clock without its time showing it: such a listing is read again. FAT counts modification
+// times in steps of two seconds; other file systems take the kernel's coarse clock (a tick, 10 ms at most).
+constexpr std::int64_t kFatClockStepNs = 2'000'000'000;
+constexpr std::int64_t kClockStepNs = 20'000'000;
+constexpr long kMsdosMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011BAB0;
+
+std::int64_t nanoseconds(std::int64_t sec, std::int64_t nsec) {
+    return sec * 1'000'000'000 + nsec;
+}
 
 using Target = SystemError::Target;
 
@@ -134,8 +143,8 @@ std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::str
 }
 
 bool LinuxFileSystem::onDriveMount(const Drive& drive, const DirectoryStamp& stamp) {
-    std::optional<DirectoryStamp>& root = rootStamps_[static_cast<std::size_t>(drive.letter - 'a')];
-    if (root && root->sameMount(stamp)) {
+    std::optional<DriveRoot>& root = roots_[static_cast<std::size_t>(drive.letter - 'a')];
+    if (root && root->stamp.sameMount(stamp)) {
         return true;
     }
     // The drive may have been mounted again since: learn its root afresh before turning the directory down.
@@ -143,15 +152,33 @@ bool LinuxFileSystem::onDriveMount(const Drive& drive, const DirectoryStamp& sta
     if (!DirectoryReader::stampOf(AT_FDCWD, drive.nativeRoot.c_str(), fresh)) {
         return false;
     }
-    root = fresh;
+    struct statfs fs {};
+    const bool fat =
+        ::statfs(drive.nativeRoot.c_str(), &fs) == 0 &&
+        (static_cast<long>(fs.f_type) == kMsdosMagic || static_cast<long>(fs.f_type) == kExfatMagic);
+    root = DriveRoot{fresh, fat ? kFatClockStepNs : kClockStepNs};
     return fresh.sameMount(stamp);
 }
 
-bool LinuxFileSystem::unchangedSince(const std::string& native, const DirectoryStamp& stamp,
-                                     const timespec& readAt) {
+bool LinuxFileSystem::unchangedSince(const Drive& drive, const std::string& native,
+                                     const DirectoryStamp& stamp, const timespec& readAt) const {
+    const std::optional<DriveRoot>& root = roots_[static_cast<std::size_t>(drive.letter - 'a')];
+    const std::int64_t step = root ? root->clockStepNs : kFatClockStepNs;
     DirectoryStamp now;
     return DirectoryReader::stampOf(AT_FDCWD, native.c_str(), now) && now.sameContents(stamp) &&
-           now.modifiedSec < readAt.tv_sec - kClockStepSec;
+           nanoseconds(now.modifiedSec, now.modifiedNsec) < nanoseconds(readAt.tv_sec, readAt.tv_nsec) - step;
+}
+
+std::shared_ptr<const Listing> LinuxFileSystem::keep(const Located& at, const std::string& canonical,
+                                                     DirectoryReader::Result& read,
+                                                     ListingCache::Clock::time_point checkedAt) {
+    if (!onDriveMount(*at.drive, read.stamp)) {
+        return nullptr;
+    }
+    auto listing =
+        std::make_shared<const Listing>(Listing{canonical, std::move(read.subdirs), std::move(read.files)});
+    cache_.put(listing, read.stamp, read.readAt, checkedAt);
+    return listing;
 }
 
 std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Located& at, const std::string& canonical,
@@ -162,35 +189,33 @@ std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Located& at,
     }
     DirectoryReader::Result& read = done->result;
     const bool trusted = now - done->startedAt < ListingCache::kTrustFor;
-    if ((!trusted && !unchangedSince(at.path.nativeUnder(at.drive->nativeRoot), read.stamp, read.readAt)) ||
-        !onDriveMount(*at.drive, read.stamp)) {
+    if (!trusted &&
+        !unchangedSince(*at.drive, at.path.nativeUnder(at.drive->nativeRoot), read.stamp, read.readAt)) {
         return nullptr;
     }
-    auto listing =
-        std::make_shared<const Listing>(Listing{canonical, std::move(read.subdirs), std::move(read.files)});
-    cache_.put(listing, read.stamp, read.readAt, trusted ? done->startedAt : now);
-    return listing;
+    // Its subdirectories were queued by the worker that read it.
+    return keep(at, canonical, read, trusted ? done->startedAt : now);
 }
 
 std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string& dosPath) {
     const ListingCache::Clock::time_point now = ListingCache::Clock::now();
     const auto unchanged = [this](const ListingCache::Kept& kept) {
         const std::optional<DosPath> path = table_.parse(kept.listing->path);
-        const std::optional<std::string> native = path ? table_.toNative(*path) : std::nullopt;
-        return native && unchangedSince(*native, kept.stamp, kept.readAt);
+        const Drive* drive = path ? table_.find(path->letter()) : nullptr;
+        return drive != nullptr && !drive->nativeRoot.empty() &&
+               unchangedSince(*drive, path->nativeUnder(drive->nativeRoot), kept.stamp, kept.readAt);
     };
     // Most reads name a directory as a listing spells it: found without taking the text apart.
     if (std::shared_ptr<const Listing> kept = cache_.find(dosPath, now, unchanged)) {
         return kept;
     }
     const Located at = locate(dosPath);
-    std::string canonical = at.path.text();
+    const std::string canonical = at.path.text();
     if (canonical != dosPath) {
         if (std::shared_ptr<const Listing> kept = cache_.find(canonical, now, unchanged)) {
             return kept;
         }
     }
-    // A read ahead has had its subdirectories queued by the worker that made it.
     if (std::shared_ptr<const Listing> ahead = fromReadAhead(at, canonical, now)) {
         return ahead;
     }
@@ -198,12 +223,10 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
     if (read.error != 0) {
         throw SystemError::fromErrno(read.error, Target::directory, canonical);
     }
-    if (!onDriveMount(*at.drive, read.stamp)) {
+    std::shared_ptr<const Listing> listing = keep(at, canonical, read, now);
+    if (!listing) {
         throw SystemError::make(kPathNotFound, canonical);
     }
-    auto listing = std::make_shared<const Listing>(
-        Listing{std::move(canonical), std::move(read.subdirs), std::move(read.files)});
-    cache_.put(listing, read.stamp, read.readAt, now);
     if (readAhead_) {
         readAhead_->request(at.drive->nativeRoot, at.path, listing->path, listing->subdirs);
     }

@@ -63,10 +63,14 @@ private:
     int openParent(const Located& at, const std::string& dosPath);
     // Whether a directory read on `drive` lies on the drive's own mount.
     bool onDriveMount(const Drive& drive, const DirectoryStamp& stamp);
-    // Whether the directory at `native` is still as a read at `readAt` found it.
-    static bool unchangedSince(const std::string& native, const DirectoryStamp& stamp,
-                               const timespec& readAt);
-    // The listing of a read, or nullptr when the read failed or is no longer fresh.
+    // Whether the directory at `native` on `drive` is still as a read at `readAt` found it.
+    bool unchangedSince(const Drive& drive, const std::string& native, const DirectoryStamp& stamp,
+                        const timespec& readAt) const;
+    // Keeps a successful read's listing; nullptr when the directory lies on another mount than its drive.
+    std::shared_ptr<const Listing> keep(const Located& at, const std::string& canonical,
+                                        DirectoryReader::Result& read,
+                                        ListingCache::Clock::time_point checkedAt);
+    // The listing of a read made ahead, or nullptr when there is none, it failed or it is no longer fresh.
     std::shared_ptr<const Listing> fromReadAhead(const Located& at, const std::string& canonical,
                                                  ListingCache::Clock::time_point now);
     std::optional<DosPath> currentDirectory() const;
@@ -74,7 +78,11 @@ private:
     DriveTable table_;
     ListingCache cache_;
     std::unique_ptr<ReadAhead> readAhead_;
-    std::array<std::optional<DirectoryStamp>, 26> rootStamps_;  // by letter, learnt on first use
+    struct DriveRoot {
+        DirectoryStamp stamp;
+        std::int64_t clockStepNs;  // how coarse the file system's modification times are
+    };
+    std::array<std::optional<DriveRoot>, 26> roots_;  // by letter, learnt on first use
 };
 
 }  // namespace platform::files

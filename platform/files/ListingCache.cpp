@@ -2,13 +2,6 @@
 
 namespace platform::files {
 
-bool ListingCache::holds(std::string_view dir, std::string_view path) noexcept {
-    if (!path.starts_with(dir)) {
-        return false;
-    }
-    return path.size() == dir.size() || dir.back() == '\\' || path[dir.size()] == '\\';
-}
-
 ListingCache::Kept* ListingCache::lookup(std::string_view dosPath) noexcept {
     for (Kept& kept : kept_) {
         if (kept.listing->path == dosPath) {
@@ -19,12 +12,12 @@ ListingCache::Kept* ListingCache::lookup(std::string_view dosPath) noexcept {
 }
 
 void ListingCache::put(std::shared_ptr<const Listing> listing, const DirectoryStamp& stamp,
-                       const timespec& readAt, Clock::time_point now) {
+                       const timespec& readAt, Clock::time_point checkedAt) {
     const std::string path = listing->path;
     if (Kept* kept = lookup(path); kept != nullptr) {
-        *kept = Kept{std::move(listing), stamp, readAt, now, kept->lastUse};
+        *kept = Kept{std::move(listing), stamp, readAt, checkedAt, kept->lastUse};
     } else {
-        kept_.push_back(Kept{std::move(listing), stamp, readAt, now, 0});
+        kept_.push_back(Kept{std::move(listing), stamp, readAt, checkedAt, 0});
     }
     touch(path);
 }
@@ -49,7 +42,7 @@ void ListingCache::touch(std::string_view dosPath) {
             if (oldest == nullptr || kept.lastUse < oldest->lastUse) {
                 oldest = &kept;
             }
-            if (!holds(kept.listing->path, dosPath)) {
+            if (!DosPath::holds(kept.listing->path, dosPath)) {
                 ++others;
                 if (oldestOther == nullptr || kept.lastUse < oldestOther->lastUse) {
                     oldestOther = &kept;

@@ -57,15 +57,13 @@ public:
         return listing;
     }
 
+    // Keeps a listing read at `readAt` and found fresh at `checkedAt`.
     void put(std::shared_ptr<const Listing> listing, const DirectoryStamp& stamp, const timespec& readAt,
-             Clock::time_point now);
+             Clock::time_point checkedAt);
     // Drops the listing of one directory (an entry of it was deleted).
     void forget(std::string_view dosPath);
     void clear() noexcept { kept_.clear(); }
     std::size_t size() const noexcept { return kept_.size(); }
-
-    // Whether `dir` is `path` or a directory above it (both canonical DOS paths).
-    static bool holds(std::string_view dir, std::string_view path) noexcept;
 
 private:
     Kept* lookup(std::string_view dosPath) noexcept;

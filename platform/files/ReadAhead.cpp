@@ -17,33 +17,86 @@ ReadAhead::~ReadAhead() {
     }
 }
 
-void ReadAhead::makeRoom(Clock::time_point now) {
+std::vector<ReadAhead::Job> ReadAhead::jobsFor(const std::string& root, const DosPath& parent,
+                                               const std::string& parentText,
+                                               const std::vector<std::string>& subdirs,
+                                               Clock::time_point now) {
+    std::vector<Job> jobs;
+    jobs.reserve(subdirs.size());
+    for (const std::string& name : subdirs) {
+        std::vector<std::string> names = parent.names();
+        names.push_back(name);
+        jobs.push_back(Job{parentText.back() == '\\' ? parentText + name : parentText + '\\' + name, root,
+                           DosPath(parent.letter(), std::move(names)), 0, now});
+    }
+    return jobs;
+}
+
+void ReadAhead::sweepLocked(Clock::time_point now) {
+    // A walk over everything: done now and then, not at every request.
+    if (now - lastSweep_ < kForgetAfter / 4) {
+        return;
+    }
+    lastSweep_ = now;
     std::erase_if(slots_, [now](const auto& entry) {
         return entry.second.state != State::running && now - entry.second.requestedAt > kForgetAfter;
     });
-    std::erase_if(jobs_, [this](const Job& job) { return !slots_.contains(job.key); });
+    std::erase_if(waiting_, [now](const Job& job) { return now - job.requestedAt > kForgetAfter; });
 }
 
-std::size_t ReadAhead::queueLocked(const std::string& root, const DosPath& parent,
-                                   const std::string& parentText, const std::vector<std::string>& subdirs,
-                                   Clock::time_point now) {
-    if (slots_.size() + subdirs.size() > kMostAhead) {
-        makeRoom(now);
+void ReadAhead::admitLocked(Job job) {
+    Slot& slot = slots_[job.key];
+    slot.requestedAt = job.requestedAt;
+    slot.ticket = job.ticket = ++lastTicket_;
+    // A job left behind for the same directory (its slot was taken or forgotten) now answers this slot.
+    if (auto [at, inserted] = queued_.insert(std::move(job)); !inserted) {
+        auto node = queued_.extract(at);
+        node.value().ticket = slot.ticket;
+        queued_.insert(std::move(node));
     }
+}
+
+std::size_t ReadAhead::queueLocked(std::vector<Job>& jobs, Clock::time_point now) {
+    sweepLocked(now);
     std::size_t queued = 0;
-    // Pushed last to first, so that the first subdirectory is read first.
-    for (auto name = subdirs.rbegin(); name != subdirs.rend() && slots_.size() < kMostAhead; ++name) {
-        std::string key = parentText.back() == '\\' ? parentText + *name : parentText + '\\' + *name;
-        if (slots_.contains(key)) {
+    for (Job& job : jobs) {
+        if (slots_.contains(job.key)) {
             continue;
         }
-        std::vector<std::string> names = parent.names();
-        names.push_back(*name);
-        Slot& slot = slots_[key];
-        slot.requestedAt = now;
-        slot.ticket = ++lastTicket_;
-        jobs_.push_back(Job{std::move(key), root, DosPath(parent.letter(), std::move(names)), slot.ticket});
+        // Full: a queued job that the walk comes to after this one waits instead.
+        while (slots_.size() >= kMostAhead && !queued_.empty() && WalkOrder()(job, *queued_.rbegin())) {
+            auto node = queued_.extract(std::prev(queued_.end()));
+            const auto slot = slots_.find(node.value().key);
+            if (slot != slots_.end() && slot->second.ticket == node.value().ticket) {
+                slots_.erase(slot);
+                waiting_.insert(std::move(node));
+            }
+        }
+        if (slots_.size() >= kMostAhead) {
+            waiting_.insert(std::move(job));
+            continue;
+        }
+        admitLocked(std::move(job));
         ++queued;
+    }
+    while (waiting_.size() > kMostWaiting) {
+        waiting_.erase(std::prev(waiting_.end()));
+    }
+    return queued;
+}
+
+std::size_t ReadAhead::refillLocked() {
+    // In batches: a worker woken for every read the walk takes would cost the walk a wake-up each time.
+    if (waiting_.empty() || slots_.size() + kMostAhead / 8 > kMostAhead) {
+        return 0;
+    }
+    std::size_t queued = 0;
+    while (slots_.size() < kMostAhead && !waiting_.empty()) {
+        auto node = waiting_.extract(waiting_.begin());
+        if (!slots_.contains(node.value().key)) {
+            admitLocked(std::move(node.value()));
+            ++queued;
+        }
     }
     return queued;
 }
@@ -60,10 +113,12 @@ void ReadAhead::request(const std::string& root, const DosPath& parent, const st
     if (subdirs.empty()) {
         return;
     }
+    const Clock::time_point now = Clock::now();
+    std::vector<Job> jobs = jobsFor(root, parent, parentText, subdirs, now);
     std::size_t queued = 0;
     {
         std::lock_guard lock(mutex_);
-        queued = queueLocked(root, parent, parentText, subdirs, Clock::now());
+        queued = queueLocked(jobs, now);
         while (threads_.size() < threadCount_) {
             threads_.emplace_back([this] { work(); });
         }
@@ -75,25 +130,31 @@ std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
     std::unique_lock lock(mutex_);
     auto slot = slots_.find(dosPath);
     if (slot == slots_.end()) {
+        // Read here and now; waiting for room, it would only be read again.
+        if (std::optional<DosPath> path = DosPath::parse(dosPath)) {
+            waiting_.erase(Job{{}, {}, std::move(*path), 0, {}});
+        }
         return std::nullopt;
     }
-    if (slot->second.state == State::queued) {
-        // Reading it here is sooner than waiting for a worker to come to it.
-        slots_.erase(slot);
-        std::erase_if(jobs_, [&](const Job& job) { return job.key == dosPath; });
-        return std::nullopt;
+    std::optional<Done> done;
+    if (slot->second.state != State::queued) {
+        takerWaits_ = true;
+        readFinished_.wait(lock, [&] {
+            slot = slots_.find(dosPath);
+            return slot == slots_.end() || slot->second.state == State::done;
+        });
+        takerWaits_ = false;
+        if (slot == slots_.end()) {
+            return std::nullopt;
+        }
+        done = std::move(slot->second.done);
     }
-    takerWaits_ = true;
-    readFinished_.wait(lock, [&] {
-        slot = slots_.find(dosPath);
-        return slot == slots_.end() || slot->second.state == State::done;
-    });
-    takerWaits_ = false;
-    if (slot == slots_.end()) {
-        return std::nullopt;
-    }
-    Done done = std::move(slot->second.done);
+    // A queued read is sooner made here than waited for. Its job stays queued and is passed over: a job
+    // whose slot is gone, or answers another ticket, is no longer asked for.
     slots_.erase(slot);
+    const std::size_t queued = refillLocked();
+    lock.unlock();
+    wakeWorkers(queued);
     return done;
 }
 
@@ -101,50 +162,57 @@ void ReadAhead::forget(const std::string& dosPath) {
     std::lock_guard lock(mutex_);
     // A read under way finishes into nothing: its ticket is gone with the slot.
     slots_.erase(dosPath);
-    std::erase_if(jobs_, [&](const Job& job) { return job.key == dosPath; });
-    readFinished_.notify_all();
 }
 
 void ReadAhead::clear() {
     std::lock_guard lock(mutex_);
     slots_.clear();
-    jobs_.clear();
-    readFinished_.notify_all();
+    queued_.clear();
+    waiting_.clear();
 }
 
 void ReadAhead::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        jobsReady_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
         if (stopping_) {
             return;
         }
-        Job job = std::move(jobs_.back());
-        jobs_.pop_back();
+        Job job = std::move(queued_.extract(queued_.begin()).value());
         auto slot = slots_.find(job.key);
         if (slot == slots_.end() || slot->second.ticket != job.ticket) {
             continue;
         }
         slot->second.state = State::running;
         lock.unlock();
-        Done done{{}, Clock::now()};
-        done.result = DirectoryReader::read(job.root, job.path);
+
+        const Clock::time_point started = Clock::now();
+        Done done{DirectoryReader::read(job.root, job.path), started};
+        // Go on down, ahead of the walk: the subdirectories' jobs are made ready outside the lock.
+        std::vector<Job> children;
+        if (done.result.error == 0) {
+            children = jobsFor(job.root, job.path, job.key, done.result.subdirs, started);
+        }
+
         lock.lock();
-        slot = slots_.find(job.key);
         std::size_t queued = 0;
+        slot = slots_.find(job.key);
         if (slot != slots_.end() && slot->second.ticket == job.ticket) {
-            // Go on down, ahead of the walk, while there is room.
-            if (done.result.error == 0) {
-                queued = queueLocked(job.root, job.path, job.key, done.result.subdirs, done.startedAt);
-            }
+            queued = queueLocked(children, started);
             slot->second.state = State::done;
             slot->second.done = std::move(done);
         }
-        if (takerWaits_) {
-            readFinished_.notify_all();
-        }
-        if (queued > 1) {
-            wakeWorkers(queued - 1);  // this worker takes one itself
+        const bool takerWaits = takerWaits_;
+        if (takerWaits || queued > 1) {
+            // Woken threads would only wait for this lock.
+            lock.unlock();
+            if (takerWaits) {
+                readFinished_.notify_all();
+            }
+            if (queued > 1) {
+                wakeWorkers(queued - 1);  // this worker takes one itself
+            }
+            lock.lock();
         }
     }
 }

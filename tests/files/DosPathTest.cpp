@@ -46,6 +46,15 @@ TEST(DosPath, ParentOfARootIsTheRoot) {
     EXPECT_EQ(DosPath::parse("c:\\a")->parent().text(), "c:\\");
 }
 
+TEST(DosPath, HoldsMeansAtOrAbove) {
+    EXPECT_TRUE(DosPath::holds("c:\\", "c:\\a"));
+    EXPECT_TRUE(DosPath::holds("c:\\a", "c:\\a"));
+    EXPECT_TRUE(DosPath::holds("c:\\a", "c:\\a\\b"));
+    EXPECT_FALSE(DosPath::holds("c:\\a", "c:\\ab"));
+    EXPECT_FALSE(DosPath::holds("c:\\a\\b", "c:\\a"));
+    EXPECT_FALSE(DosPath::holds("c:\\", "d:\\a"));
+}
+
 TEST(DosPath, NamesHangBelowANativeRoot) {
     const DosPath path = *DosPath::parse("c:\\home\\ann");
     EXPECT_EQ(path.nativeUnder("/"), "/home/ann");

@@ -61,15 +61,6 @@ TEST(ListingCache, AnOlderListingIsCheckedFirst) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
-TEST(ListingCache, HoldsMeansAtOrAbove) {
-    EXPECT_TRUE(ListingCache::holds("c:\\", "c:\\a"));
-    EXPECT_TRUE(ListingCache::holds("c:\\a", "c:\\a"));
-    EXPECT_TRUE(ListingCache::holds("c:\\a", "c:\\a\\b"));
-    EXPECT_FALSE(ListingCache::holds("c:\\a", "c:\\ab"));
-    EXPECT_FALSE(ListingCache::holds("c:\\a\\b", "c:\\a"));
-    EXPECT_FALSE(ListingCache::holds("c:\\", "d:\\a"));
-}
-
 // Over a real tree whose directories last changed a minute ago, as on a disk that is searched.
 class ListingReuse : public ::testing::Test {
 protected:

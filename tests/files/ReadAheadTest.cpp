@@ -62,6 +62,20 @@ TEST_F(ReadAheadTest, TheWalkSeesTheSameAsWithoutIt) {
     }
 }
 
+TEST(ReadAheadWindow, AWalkWiderThanTheWindowSeesTheSame) {
+    TempTree wide;
+    const std::size_t many = ReadAhead::kMostAhead + ReadAhead::kMostAhead / 2;
+    for (std::size_t i = 0; i < many; ++i) {
+        wide.dir("w/" + std::to_string(i) + (i % 100 == 0 ? "/deeper/still" : ""));
+    }
+    wide.file("w/7/x.bak");
+    LinuxFileSystem alone(DriveTable::fromSpec("c=" + wide.root()), 0);
+    LinuxFileSystem ahead(DriveTable::fromSpec("c=" + wide.root()), 4);
+    const auto expected = walk(alone);
+    EXPECT_EQ(expected.size(), 2 + many + 2 * (many / 100 + 1));
+    EXPECT_EQ(walk(ahead), expected);
+}
+
 TEST_F(ReadAheadTest, AChangeAfterTheReadAheadShows) {
     LinuxFileSystem fs(DriveTable::fromSpec("c=" + tree.root()), 4);
     fs.readDirectory("c:\\");
