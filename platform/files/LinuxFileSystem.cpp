@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +28,8 @@ constexpr std::int64_t kFatClockStepNs = 2'000'000'000;
 constexpr std::int64_t kClockStepNs = 20'000'000;
 constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
+// How long an opened and checked directory serves the file services' next calls.
+constexpr auto kKeepParentFor = std::chrono::milliseconds(1);
 
 std::int64_t nanoseconds(std::int64_t sec, std::int64_t nsec) {
     return sec * 1'000'000'000 + nsec;
@@ -50,9 +56,19 @@ LinuxFileSystem::LinuxFileSystem(DriveTable drives, unsigned readAheadThreads)
     : table_(std::move(drives)),
       readAhead_(readAheadThreads > 0 ? std::make_unique<ReadAhead>(readAheadThreads) : nullptr) {}
 
-LinuxFileSystem::~LinuxFileSystem() = default;
+LinuxFileSystem::~LinuxFileSystem() {
+    dropParent();
+}
+
+void LinuxFileSystem::dropParent() noexcept {
+    if (parent_.fd >= 0) {
+        ::close(parent_.fd);
+    }
+    parent_ = KeptParent{};
+}
 
 void LinuxFileSystem::forgetListings() {
+    dropParent();
     cache_.clear();
     if (readAhead_) {
         readAhead_->clear();
@@ -235,20 +251,30 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
 
 std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
     const Located at = locate(dosPath);
-    struct stat st {};
-    if (at.path.isRoot()) {
+    struct statx sx {};
+    // The entry's own mount tells that it lies on the drive: its directory needs no check of its own.
+    const int err = inParent(at, dosPath, false, [&sx](int dir, const char* leaf) {
+        return ::statx(dir, leaf, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                       STATX_TYPE | STATX_SIZE | STATX_MNT_ID, &sx) == 0
+                   ? 0
+                   : errno;
+    });
+    if (err != 0) {
+        throw SystemError::fromErrno(err, Target::file, dosPath);
+    }
+    DirectoryStamp mount;
+    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    mount.mountId = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
+    if (!onDriveMount(*at.drive, mount)) {
+        throw SystemError::make(kPathNotFound, dosPath);
+    }
+    if (S_ISDIR(sx.stx_mode)) {
         throw SystemError::make(kFileNotFound, dosPath);
     }
-    if (::lstat(at.path.nativeUnder(at.drive->nativeRoot).c_str(), &st) != 0) {
-        throw SystemError::fromErrno(errno, Target::file, dosPath);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        throw SystemError::make(kFileNotFound, dosPath);
-    }
-    return static_cast<std::int64_t>(st.st_size);
+    return static_cast<std::int64_t>(sx.stx_size);
 }
 
-int LinuxFileSystem::openParent(const Located& at, const std::string& dosPath) {
+int LinuxFileSystem::openParent(const Located& at, const std::string& dosPath, bool checkMount) {
     if (at.path.isRoot()) {
         throw SystemError::make(kFileNotFound, dosPath);
     }
@@ -258,21 +284,82 @@ int LinuxFileSystem::openParent(const Located& at, const std::string& dosPath) {
     if (fd < 0) {
         throw SystemError::fromErrno(-fd, Target::directory, dosPath);
     }
-    DirectoryStamp stamp;
-    if (!DirectoryReader::stampOf(fd, "", stamp) || !onDriveMount(*at.drive, stamp)) {
+    if (checkMount && !onDriveMount(*at.drive, fd)) {
         ::close(fd);
         throw SystemError::make(kPathNotFound, dosPath);
     }
     return fd;
 }
 
+bool LinuxFileSystem::onDriveMount(const Drive& drive, int dirFd) {
+    DirectoryStamp stamp;
+    return DirectoryReader::stampOf(dirFd, "", stamp) && onDriveMount(drive, stamp);
+}
+
+template <class Call>
+int LinuxFileSystem::inParent(const Located& at, const std::string& dosPath, bool checkMount, Call&& call) {
+    if (at.path.isRoot()) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    const std::vector<std::string>& names = at.path.names();
+    const auto parentNames = std::span(names).first(names.size() - 1);
+    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
+    bool kept = parent_.fd >= 0 && parent_.letter == at.drive->letter &&
+                now - parent_.openedAt < kKeepParentFor && std::ranges::equal(parent_.names, parentNames);
+    if (kept && checkMount && !parent_.mountChecked) {
+        parent_.mountChecked = kept = onDriveMount(*at.drive, parent_.fd);
+    }
+    if (kept) {
+        const int err = call(parent_.fd, names.back().c_str());
+        if (err == 0) {
+            return 0;
+        }
+        // The directory may have been replaced since it was opened: the answer counts only on a fresh one.
+    }
+    dropParent();
+    parent_.fd = openParent(at, dosPath, checkMount);
+    parent_.mountChecked = checkMount;
+    parent_.letter = at.drive->letter;
+    parent_.names.assign(parentNames.begin(), parentNames.end());
+    parent_.openedAt = ListingCache::Clock::now();
+    return call(parent_.fd, names.back().c_str());
+}
+
+bool LinuxFileSystem::parentReadOnly() {
+    if (!parent_.readOnly) {
+        struct statvfs fs {};
+        parent_.readOnly = ::fstatvfs(parent_.fd, &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+    }
+    return *parent_.readOnly;
+}
+
 void LinuxFileSystem::setAttrNormal(const std::string& dosPath) {
     const Located at = locate(dosPath);
-    const Descriptor dir(openParent(at, dosPath));
-    const char* leaf = at.path.names().back().c_str();
-    // The entry itself, whatever it is, without following it: a link found here is left as it is.
-    const Descriptor entry(::openat(dir.fd, leaf, O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
+    int dir = -1;
+    // The entry itself, whatever it is, without following it: a link found here is left as it is.
+    const int err = inParent(at, dosPath, true, [&](int fd, const char* leaf) {
+        dir = fd;
+        return ::fstatat(fd, leaf, &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    });
+    if (err != 0) {
+        throw SystemError::fromErrno(err, Target::file, dosPath);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw SystemError::make(kFileNotFound, dosPath);
+    }
+    if ((st.st_mode & S_IWUSR) != 0) {
+        // Already normal; a write-protected medium still refuses, as the change itself would.
+        if (parentReadOnly()) {
+            throw SystemError::fromErrno(EROFS, Target::file, dosPath);
+        }
+        return;
+    }
+    const char* leaf = at.path.names().back().c_str();
+    const Descriptor entry(::openat(dir, leaf, O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (entry.fd < 0 || ::fstat(entry.fd, &st) != 0) {
         throw SystemError::fromErrno(errno, Target::file, dosPath);
     }
@@ -292,7 +379,7 @@ void LinuxFileSystem::setAttrNormal(const std::string& dosPath) {
         throw SystemError::fromErrno(errno, Target::file, dosPath);
     }
     // No /proc: open the file for reading and make sure it is still the one looked at.
-    const Descriptor file(::openat(dir.fd, leaf, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(::openat(dir, leaf, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat again {};
     if (file.fd < 0 || ::fstat(file.fd, &again) != 0) {
         throw SystemError::fromErrno(errno, Target::file, dosPath);
@@ -307,9 +394,11 @@ void LinuxFileSystem::setAttrNormal(const std::string& dosPath) {
 
 void LinuxFileSystem::kill(const std::string& dosPath) {
     const Located at = locate(dosPath);
-    const Descriptor dir(openParent(at, dosPath));
-    if (::unlinkat(dir.fd, at.path.names().back().c_str(), 0) != 0) {
-        throw SystemError::fromErrno(errno, Target::file, dosPath);
+    const int err = inParent(at, dosPath, true, [](int dir, const char* leaf) {
+        return ::unlinkat(dir, leaf, 0) == 0 ? 0 : errno;
+    });
+    if (err != 0) {
+        throw SystemError::fromErrno(err, Target::file, dosPath);
     }
     const std::string parent = at.path.parent().text();
     cache_.forget(parent);

@@ -14,6 +14,11 @@
 // behind its back and read back within that millisecond can go unseen; forgetListings() makes the next
 // read go to the disk.
 //
+// The file services open an entry's directory the same safe way and keep it for the next call: the size
+// total and the deletion go through a folder's entries one after the other. A kept directory serves only
+// within a millisecond of being opened and checked, and a call that fails on it is tried once more on a
+// fresh one, so a directory swapped or moved meanwhile is not acted on beyond that moment.
+//
 // One caller at a time; the worker threads are its own.
 #pragma once
 
@@ -33,6 +38,8 @@ public:
     // `readAheadThreads` 0 reads every directory on the caller's thread.
     explicit LinuxFileSystem(DriveTable drives, unsigned readAheadThreads = kReadAheadThreads);
     ~LinuxFileSystem() override;
+    LinuxFileSystem(const LinuxFileSystem&) = delete;
+    LinuxFileSystem& operator=(const LinuxFileSystem&) = delete;
 
     static constexpr unsigned kReadAheadThreads = 4;
 
@@ -59,10 +66,20 @@ private:
     };
     // The DOS path `text` names on a drive with a medium; fails for anything else.
     Located locate(std::string_view text) const;
-    // Opens the directory holding the entry `at` names, on the entry's drive, for *at calls.
-    int openParent(const Located& at, const std::string& dosPath);
+    // Opens the directory holding the entry `at` names, for *at calls; with `checkMount`, only when it lies
+    // on the entry's drive.
+    int openParent(const Located& at, const std::string& dosPath, bool checkMount);
+    // Runs `call(dirFd, leaf)` (0 or an errno) on the directory holding `at`'s entry, kept from the call
+    // before when it is the same one and recent enough. Returns what the call returned. Without
+    // `checkMount` the caller checks the mount of what it finds there.
+    template <class Call>
+    int inParent(const Located& at, const std::string& dosPath, bool checkMount, Call&& call);
+    // Whether the kept directory lies on a read-only mount.
+    bool parentReadOnly();
+    void dropParent() noexcept;
     // Whether a directory read on `drive` lies on the drive's own mount.
     bool onDriveMount(const Drive& drive, const DirectoryStamp& stamp);
+    bool onDriveMount(const Drive& drive, int dirFd);
     // Whether the directory at `native` on `drive` is still as a read at `readAt` found it.
     bool unchangedSince(const Drive& drive, const std::string& native, const DirectoryStamp& stamp,
                         const timespec& readAt) const;
@@ -83,6 +100,15 @@ private:
         std::int64_t clockStepNs;  // how coarse the file system's modification times are
     };
     std::array<std::optional<DriveRoot>, 26> roots_;  // by letter, learnt on first use
+    struct KeptParent {
+        int fd = -1;
+        char letter = 0;
+        std::vector<std::string> names;  // the directory's own names below the drive's root
+        ListingCache::Clock::time_point openedAt;
+        bool mountChecked = false;     // found on the drive's own mount
+        std::optional<bool> readOnly;  // learnt when first needed
+    };
+    KeptParent parent_;
 };
 
 }  // namespace platform::files

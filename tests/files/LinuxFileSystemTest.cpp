@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "files/ChildProcess.h"
 #include "files/FilesTestHelpers.h"
@@ -178,6 +181,68 @@ TEST_F(LinuxFileSystemTest, ADirectorySwappedForALinkAfterTheListingLeadsNowhere
     EXPECT_EQ(errorOf([&] { read("dir/sub"); }), kPathNotFound);
 }
 
+// The file services keep the last directory they opened for the next entry of the same folder.
+TEST_F(LinuxFileSystemTest, AKeptDirectoryNeverLeadsOffTheDriveAndIsOpenedAfreshWhenItFails) {
+    TempTree outside;
+    for (const char* name : {"a.bak", "b.bak", "c.bak"}) {
+        outside.file(std::string("victim/sub/") + name, 9);
+        ::chmod(outside.native(std::string("victim/sub/") + name).c_str(), 0444);
+        tree.file(std::string("dir/sub/") + name, 4);
+        ::chmod(tree.native(std::string("dir/sub/") + name).c_str(), 0444);
+    }
+    ASSERT_EQ(fs->fileLen("c:\\dir\\sub\\a.bak"), 4);
+    ASSERT_EQ(::rename(tree.native("dir").c_str(), tree.native("dir.old").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.native("victim").c_str(), tree.native("dir").c_str()), 0);
+
+    // Right after the swap the kept directory may still serve: it is the drive's own, never the link's.
+    for (const char* name : {"b.bak", "c.bak"}) {
+        const std::string dos = std::string("c:\\dir\\sub\\") + name;
+        std::int64_t length = -1;
+        const int lengthError = errorOf([&] { length = fs->fileLen(dos); });
+        EXPECT_TRUE(lengthError == kPathNotFound || (lengthError == 0 && length == 4)) << lengthError;
+        errorOf([&] { fs->setAttrNormal(dos); });
+        errorOf([&] { fs->kill(dos); });
+        EXPECT_TRUE(outside.exists(std::string("victim/sub/") + name));
+        EXPECT_EQ(modeOf(outside.native(std::string("victim/sub/") + name)), 0444);
+    }
+    // A moment later the path is looked at again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(errorOf([&] { fs->fileLen("c:\\dir\\sub\\a.bak"); }), kPathNotFound);
+    EXPECT_EQ(errorOf([&] { fs->kill("c:\\dir\\sub\\a.bak"); }), kPathNotFound);
+    EXPECT_TRUE(outside.exists("victim/sub/a.bak"));
+
+    // A directory removed and made again under the same name: the kept one fails, the fresh one answers.
+    tree.file("r/f.bak", 1);
+    ASSERT_EQ(fs->fileLen("c:\\r\\f.bak"), 1);
+    tree.remove("r/f.bak");
+    ASSERT_EQ(::rmdir(tree.native("r").c_str()), 0);
+    tree.file("r/f.bak", 7);
+    EXPECT_EQ(fs->fileLen("c:\\r\\f.bak"), 7);
+    fs->setAttrNormal("c:\\r\\f.bak");
+    fs->kill("c:\\r\\f.bak");
+    EXPECT_FALSE(tree.exists("r/f.bak"));
+}
+
+TEST_F(LinuxFileSystemTest, TheKeptDirectoryIsClosedWithTheFileSystem) {
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    tree.file("a/x.bak", 2);
+    tree.file("b/y.bak", 3);
+    fs.reset();
+    const auto before = openDescriptors();
+    {
+        const std::shared_ptr<LinuxFileSystem> own = tree.fileSystem();
+        EXPECT_EQ(own->fileLen("c:\\a\\x.bak"), 2);
+        EXPECT_EQ(own->fileLen("c:\\b\\y.bak"), 3);  // another folder: the first one is closed
+        EXPECT_EQ(openDescriptors(), before + 1);
+        own->kill("c:\\a\\x.bak");
+        EXPECT_EQ(openDescriptors(), before + 1);
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST_F(LinuxFileSystemTest, AFileOfMoreThanFourGigabytes) {
     tree.file("big.tmp", 5'000'000'000ull);
     tree.file("empty.tmp");
@@ -297,8 +362,15 @@ TEST_F(LinuxFileSystemTest, MountedAndBindMountedDirectoriesAreNotListedNorReach
         if (errorOf([&] { inChild.readDirectory("c:\\c\\bound"); }) != kPathNotFound) {
             return "a bind mount is entered";
         }
+        if (errorOf([&] { inChild.fileLen("c:\\c\\bound\\f.bak"); }) != kPathNotFound) {
+            return "a length was read through a bind mount";
+        }
+        // Right after the length, while its directory is kept: the deletion checks the mount all the same.
         if (errorOf([&] { inChild.kill("c:\\c\\bound\\f.bak"); }) != kPathNotFound) {
             return "kill went through a bind mount";
+        }
+        if (inChild.fileLen("c:\\c\\plain\\p.bak") != 0) {
+            return "a length on the drive was not read";
         }
         return ::access(tree.native("elsewhere/f.bak").c_str(), F_OK) == 0
                    ? ""
