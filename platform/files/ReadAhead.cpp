@@ -1,10 +1,23 @@
 #include "platform/files/ReadAhead.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace platform::files {
 
-ReadAhead::ReadAhead(unsigned threads) : threadCount_(std::max(threads, 1u)) {}
+ReadAhead::ReadAhead(unsigned threads) : threadCount_(std::max(threads, 1u)) {
+    // The walk and the workers all take the lock for short spells: a waiter that spins a little before
+    // sleeping spares the holder a wake-up call on most unlocks.
+    pthread_mutexattr_t attr;
+    if (::pthread_mutexattr_init(&attr) == 0) {
+        if (::pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_ADAPTIVE_NP) == 0) {
+            ::pthread_mutex_destroy(mutex_.native_handle());
+            ::pthread_mutex_init(mutex_.native_handle(), &attr);
+        }
+        ::pthread_mutexattr_destroy(&attr);
+    }
+}
 
 ReadAhead::~ReadAhead() {
     {
