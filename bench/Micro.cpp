@@ -128,8 +128,8 @@ struct FullListTree {
     ~FullListTree() { removeTree(root); }
 };
 
-// The size total: every entry selected and its file's length added, as the search does after the
-// walk, over 32767 real files.
+// The size total: every entry selected and its file's length added, the lengths asked for all at
+// once as the search does after the walk, over 32767 real files.
 void BM_SizeTotal(benchmark::State& state) {
     FullListTree tree;
     bench::HeadlessProgram velmora(tree.root);
@@ -140,9 +140,13 @@ void BM_SizeTotal(benchmark::State& state) {
     std::int64_t total = 0;
     for (auto _ : state) {
         total = 0;
+        std::vector<std::string> entries;
+        entries.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) entries.push_back(list.list(i));
+        const std::vector<platform::files::FileLength> lengths = files.fileLens(entries);
         for (int i = 0; i < count; ++i) {
             list.setSelected(i, true);
-            total += files.fileLen(list.list(i));
+            total += lengths[static_cast<std::size_t>(i)].length;
         }
         benchmark::DoNotOptimize(total);
     }

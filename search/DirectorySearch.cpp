@@ -1,7 +1,9 @@
 #include "search/DirectorySearch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/Runtime.h"
 
@@ -66,14 +68,24 @@ void DirectorySearch::TotalWastedSize() {
     platform::files::FileSystem& files = w_.Form1().runtime().fileSystem();
     skipOnError([&] { w_.List1().setEnabled(true); });
     skipOnError([&] { w_.Form2Command1().setEnabled(true); });
-    std::int64_t wasted = 0;
     int count = 0;
     skipOnError([&] { count = w_.List1().listCount(); });
+    // All lengths in one request, so that the file system may read them side by side.
+    std::vector<std::string> entries(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        skipOnError([&] { entries[static_cast<std::size_t>(i)] = w_.List1().list(i); });
+    }
+    std::vector<platform::files::FileLength> lengths;
+    skipOnError([&] { lengths = files.fileLens(entries); });
+    std::int64_t wasted = 0;
     for (int i = 0; i < count; ++i) {
         skipOnError([&] { w_.List1().setSelected(i, true); });
         skipOnError([&] {
+            if (static_cast<std::size_t>(i) >= lengths.size()) return;
+            const platform::files::FileLength& length = lengths[static_cast<std::size_t>(i)];
+            if (length.error) throw *length.error;
             std::int64_t sum = 0;
-            if (__builtin_add_overflow(wasted, files.fileLen(w_.List1().list(i)), &sum))
+            if (__builtin_add_overflow(wasted, length.length, &sum))
                 throw platform::Error(platform::kOverflow, "Overflow");
             wasted = sum;
         });

@@ -6,9 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Error.h"
 
 namespace platform::files {
 
@@ -36,6 +40,12 @@ struct Listing {
     }
 };
 
+// A file's length, or the failure reading it gave.
+struct FileLength {
+    std::int64_t length = 0;
+    std::optional<Error> error;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -57,6 +67,19 @@ public:
     virtual std::shared_ptr<const Listing> readDirectory(const std::string& dosPath) = 0;
 
     virtual std::int64_t fileLen(const std::string& dosPath) = 0;
+    // The lengths of many files, each as fileLen gives it, in the same order. An implementation may read
+    // them in parallel; this one asks fileLen for each in turn.
+    virtual std::vector<FileLength> fileLens(std::span<const std::string> dosPaths) {
+        std::vector<FileLength> lengths(dosPaths.size());
+        for (std::size_t i = 0; i < dosPaths.size(); ++i) {
+            try {
+                lengths[i].length = fileLen(dosPaths[i]);
+            } catch (const Error& e) {
+                lengths[i].error = e;
+            }
+        }
+        return lengths;
+    }
     virtual void setAttrNormal(const std::string& dosPath) = 0;
     virtual void kill(const std::string& dosPath) = 0;
     virtual std::string curDir() const = 0;

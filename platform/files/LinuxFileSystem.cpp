@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "platform/files/DirectoryOpener.h"
 #include "platform/files/SystemError.h"
@@ -272,6 +275,117 @@ std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
         throw SystemError::make(kFileNotFound, dosPath);
     }
     return static_cast<std::int64_t>(sx.stx_size);
+}
+
+// A directory opened for the lengths of its files, kept for the next entry in the same one.
+struct LinuxFileSystem::Cursor {
+    int fd = -1;
+    char letter = 0;
+    std::vector<std::string> names;
+    ListingCache::Clock::time_point openedAt;
+    Cursor() = default;
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+    ~Cursor() { drop(); }
+    void drop() noexcept {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = -1;
+    }
+};
+
+std::optional<std::int64_t> LinuxFileSystem::plainLength(const std::string& dosPath, Cursor& cursor) const {
+    std::optional<DosPath> path = table_.parse(dosPath);
+    const Drive* drive = path ? table_.find(path->letter()) : nullptr;
+    if (drive == nullptr || drive->nativeRoot.empty() || path->isRoot()) {
+        return std::nullopt;
+    }
+    const std::optional<DriveRoot>& root = roots_[static_cast<std::size_t>(drive->letter - 'a')];
+    if (!root) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& names = path->names();
+    const auto parentNames = std::span(names).first(names.size() - 1);
+    // Kept no longer than the file services keep theirs, for the same reason.
+    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
+    if (cursor.fd < 0 || cursor.letter != drive->letter || now - cursor.openedAt >= kKeepParentFor ||
+        !std::ranges::equal(cursor.names, parentNames)) {
+        cursor.drop();
+        cursor.fd = DirectoryOpener::open(drive->nativeRoot, parentNames, O_PATH);
+        if (cursor.fd < 0) {
+            cursor.fd = -1;
+            return std::nullopt;
+        }
+        cursor.letter = drive->letter;
+        cursor.names.assign(parentNames.begin(), parentNames.end());
+        cursor.openedAt = now;
+    }
+    struct statx sx {};
+    if (::statx(cursor.fd, names.back().c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_TYPE | STATX_SIZE | STATX_MNT_ID, &sx) != 0 ||
+        S_ISDIR(sx.stx_mode)) {
+        return std::nullopt;
+    }
+    DirectoryStamp mount;
+    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    mount.mountId = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
+    if (!root->stamp.sameMount(mount)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(sx.stx_size);
+}
+
+std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> dosPaths) {
+    // Below this a thread costs more than it saves.
+    constexpr std::size_t kSideBySideFrom = 512;
+    // Entries handed out at a time: neighbours in the list mostly share a directory.
+    constexpr std::size_t kBlock = 256;
+    constexpr unsigned kMostThreads = 8;
+    std::vector<FileLength> lengths(dosPaths.size());
+    std::vector<char> plain(dosPaths.size(), 0);
+    const unsigned threads =
+        std::min({kMostThreads, std::max(1U, std::thread::hardware_concurrency()),
+                  static_cast<unsigned>((dosPaths.size() + kBlock - 1) / kBlock)});
+    if (dosPaths.size() >= kSideBySideFrom && threads > 1) {
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            Cursor cursor;
+            for (;;) {
+                const std::size_t begin = next.fetch_add(kBlock, std::memory_order_relaxed);
+                if (begin >= dosPaths.size()) {
+                    return;
+                }
+                const std::size_t end = std::min(begin + kBlock, dosPaths.size());
+                for (std::size_t i = begin; i < end; ++i) {
+                    if (std::optional<std::int64_t> length = plainLength(dosPaths[i], cursor)) {
+                        lengths[i].length = *length;
+                        plain[i] = 1;
+                    }
+                }
+            }
+        };
+        std::vector<std::jthread> helpers;
+        try {
+            for (unsigned t = 1; t < threads; ++t) {
+                helpers.emplace_back(work);
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads: the blocks are shared by those that started.
+        }
+        work();
+    }
+    for (std::size_t i = 0; i < dosPaths.size(); ++i) {
+        if (plain[i] != 0) {
+            continue;
+        }
+        try {
+            lengths[i].length = fileLen(dosPaths[i]);
+        } catch (const Error& e) {
+            lengths[i].error = e;
+        }
+    }
+    return lengths;
 }
 
 int LinuxFileSystem::openParent(const Located& at, const std::string& dosPath, bool checkMount) {

@@ -9,10 +9,10 @@
 // A directory is read from the disk once per visit: the file list standing where the directory list has just
 // read, and the step back to a parent, are served from ListingCache, and the subdirectories of each new
 // listing are read ahead on a few worker threads (ReadAhead) in the order a depth-first walk enters them.
-// A listing read more than a millisecond ago is checked against the directory's change time before it is
-// handed out; deleting through this object drops the listing of the directory it changed. A change made
-// behind its back and read back within that millisecond can go unseen; forgetListings() makes the next
-// read go to the disk.
+// A listing read longer ago than ListingCache::kTrustFor (50 ms) is checked against the directory's change
+// time before it is handed out; deleting through this object drops the listing of the directory it changed.
+// A change made behind its back and read back within that time can go unseen; forgetListings() makes the
+// next read go to the disk.
 //
 // The file services open an entry's directory the same safe way and keep it for the next call: the size
 // total and the deletion go through a folder's entries one after the other. A kept directory serves only
@@ -51,6 +51,9 @@ public:
     std::string resolveDirectory(std::string_view written, std::string_view current) const override;
     std::shared_ptr<const Listing> readDirectory(const std::string& dosPath) override;
     std::int64_t fileLen(const std::string& dosPath) override;
+    // Reads long lists on several threads; an entry that is anything but a plain answer (a failure, another
+    // mount) is asked of fileLen afterwards, which gives its exact reason.
+    std::vector<FileLength> fileLens(std::span<const std::string> dosPaths) override;
     void setAttrNormal(const std::string& dosPath) override;
     void kill(const std::string& dosPath) override;
     std::string curDir() const override;
@@ -91,6 +94,10 @@ private:
     std::shared_ptr<const Listing> fromReadAhead(const Located& at, const std::string& canonical,
                                                  ListingCache::Clock::time_point now);
     std::optional<DosPath> currentDirectory() const;
+    // The length of a file on a drive whose mount is already known, read through `cursor`'s directory when it
+    // is the file's own; nullopt for anything else. Touches nothing but `cursor`, so threads may share it.
+    struct Cursor;
+    std::optional<std::int64_t> plainLength(const std::string& dosPath, Cursor& cursor) const;
 
     DriveTable table_;
     ListingCache cache_;

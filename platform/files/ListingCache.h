@@ -21,8 +21,10 @@ namespace platform::files {
 class ListingCache {
 public:
     using Clock = std::chrono::steady_clock;
-    // How long a listing counts as fresh without a look at the disk.
-    static constexpr Clock::duration kTrustFor = std::chrono::milliseconds(1);
+    // How long a listing counts as fresh without a look at the disk. A walk takes what was read ahead, and
+    // steps back to a parent, mostly within this time; a change another program makes this close to a read
+    // is one that could as well have come just after it.
+    static constexpr Clock::duration kTrustFor = std::chrono::milliseconds(50);
     // Recent listings kept besides those on the way from the root to the last directory asked for.
     static constexpr std::size_t kRecent = 4;
     // At most this many listings in all, so that a very deep tree cannot pile them up.

@@ -253,6 +253,51 @@ TEST_F(LinuxFileSystemTest, AFileOfMoreThanFourGigabytes) {
     EXPECT_EQ(errorOf([&] { fs->fileLen("c:\\d.tmp"); }), kFileNotFound);
 }
 
+
+// Many lengths asked for at once are read side by side; each answer, failures included, is the one
+// fileLen gives for that entry alone.
+TEST_F(LinuxFileSystemTest, ManyLengthsAtOnceAnswerAsOneAtATime) {
+    std::vector<std::string> paths;
+    for (int d = 0; d < 4; ++d) {
+        for (int f = 0; f < 300; ++f) {
+            const std::string relative = "d" + std::to_string(d) + "/f" + std::to_string(f) + ".bak";
+            tree.file(relative, static_cast<std::uint64_t>(d * 1000 + f));
+            paths.push_back(TempTree::dos(relative));
+        }
+    }
+    tree.file("big.tmp", 5'000'000'000ull);
+    tree.symlink("d1/link.bak", "../big.tmp");
+    tree.dir("d2/dir.bak");
+    tree.dir("outside");
+    tree.symlink("d3/away", "../outside");
+    tree.file("outside/x.bak", 7);
+    for (const char* extra : {"big.tmp", "d1/link.bak", "d2/dir.bak", "d3/away/x.bak", "gone/x.bak", ""}) {
+        paths.insert(paths.begin() + 450, TempTree::dos(extra));
+    }
+    paths.push_back("q:\\x.bak");
+    paths.push_back("c:\\d0\\f1.bak");  // the same file twice
+    tree.remove("d0/f7.bak");
+    tree.remove("d3/f299.bak");
+    read("");  // the drive's root is known, as after a search
+
+    const std::vector<FileLength> together = fs->fileLens(paths);
+    ASSERT_EQ(together.size(), paths.size());
+    int failures = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::int64_t alone = -1;
+        const int error = errorOf([&] { alone = fs->fileLen(paths[i]); });
+        EXPECT_EQ(together[i].error ? together[i].error->number() : 0, error) << paths[i];
+        if (error == 0) {
+            EXPECT_EQ(together[i].length, alone) << paths[i];
+        } else {
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 7);  // two removed, the directory, the way through a link, the missing, the root, q:
+    EXPECT_EQ(together[1].length, 1);
+    EXPECT_EQ(together[1204].length, 3298);
+    EXPECT_EQ(together.back().length, 1);
+}
 TEST_F(LinuxFileSystemTest, DrivesThatCannotBeRead) {
     tree.file("plain-file");
     auto several = tree.fileSystem("a=;d=/no/such/dir;e=" + tree.native("plain-file"));

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/files/ListingCache.h"
 #include "tests/hostile/HostileProgram.h"
 
 namespace velmora::test {
@@ -40,7 +41,7 @@ protected:
         return ::lstat(native.c_str(), &st) == 0 ? st.st_mode : 0;
     }
     // What the file service saw before the change is no longer trusted without a look at the disk.
-    static void letTheChangeAge() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    static void letTheChangeAge() { std::this_thread::sleep_for(2 * platform::files::ListingCache::kTrustFor); }
 };
 
 TEST_F(ChangingTreeTest,

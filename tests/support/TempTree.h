@@ -15,7 +15,7 @@
 //
 // A change made through any TempTree makes every file system built by a TempTree forget the listings it
 // keeps, so that the next read sees the change at once. A change made behind their backs (std::filesystem,
-// ::open) and read back within a millisecond can go unseen.
+// ::open) and read back while the listing is still trusted (ListingCache::kTrustFor) can go unseen.
 #pragma once
 
 #include <cstdint>
