@@ -150,7 +150,46 @@ void LinuxFileSystem::probeDrive(std::string_view driveText) {
     }
 }
 
+bool LinuxFileSystem::isCanonical(std::string_view text) const {
+    if (text.size() < 3 || text[0] < 'a' || text[0] > 'z' || text[1] != ':' || text[2] != '\\') {
+        return false;
+    }
+    const Drive* drive = table_.find(text[0]);
+    if (drive == nullptr || drive->nativeRoot.empty()) {
+        return false;
+    }
+    if (text.size() == 3) {
+        return true;
+    }
+    for (std::string_view rest = text.substr(3);;) {
+        const std::size_t cut = rest.find('\\');
+        const std::string_view name = rest.substr(0, cut);
+        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+            name.find('\0') != std::string_view::npos) {
+            return false;
+        }
+        if (cut == std::string_view::npos) {
+            return true;
+        }
+        rest.remove_prefix(cut + 1);
+    }
+}
+
 std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::string_view current) const {
+    // The walk writes a listing's own child paths and "<path>\..": both are read off the text.
+    if (isCanonical(written)) {
+        return std::string(written);
+    }
+    if (written.ends_with("\\..")) {
+        std::string_view up = written.substr(0, written.size() - 3);
+        if (up.size() == 2 && up[1] == ':') {
+            up = written.substr(0, 3);  // "c:\.." is the root
+        }
+        if (isCanonical(up)) {
+            const std::size_t cut = up.rfind('\\');
+            return std::string(cut == 2 ? up.substr(0, 3) : up.substr(0, cut));
+        }
+    }
     if (table_.parse(written)) {
         return locate(written).path.text();
     }
@@ -229,8 +268,9 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
         return kept;
     }
     const Located at = locate(dosPath);
-    const std::string canonical = at.path.text();
-    if (canonical != dosPath) {
+    const bool asWritten = isCanonical(dosPath);
+    const std::string canonical = asWritten ? dosPath : at.path.text();
+    if (!asWritten) {
         if (std::shared_ptr<const Listing> kept = cache_.find(canonical, now, unchanged)) {
             return kept;
         }

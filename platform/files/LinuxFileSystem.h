@@ -67,6 +67,8 @@ private:
         DosPath path;
         const Drive* drive;
     };
+    // Whether `text` is a DOS path as DosPath::text() writes it, on a drive with a medium.
+    bool isCanonical(std::string_view text) const;
     // The DOS path `text` names on a drive with a medium; fails for anything else.
     Located locate(std::string_view text) const;
     // Opens the directory holding the entry `at` names, for *at calls; with `checkMount`, only when it lies

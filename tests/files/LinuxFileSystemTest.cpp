@@ -330,12 +330,21 @@ TEST_F(LinuxFileSystemTest, ResolvesDrivesAndDirectories) {
         {"b", "c:\\a", "c:\\a\\b"},
         {"..", "c:\\a\\b", "c:\\a"},
         {"\\x", "c:\\a\\b", "c:\\x"},
+        {"c:\\..", "c:\\a", "c:\\"},
+        {"c:\\a\\.\\..", "c:\\", "c:\\"},
+        {"c:\\a\\..\\..", "c:\\", "c:\\"},
+        {"c:\\a\\\\b\\..", "c:\\", "c:\\a"},
+        {"c:\\a\\b\\", "c:\\", "c:\\a\\b"},
+        {"c:\\a b\\. \\x", "c:\\", "c:\\a b\\. \\x"},
+        {"c:\\...\\..", "c:\\", "c:\\"},
     };
     for (const auto& [written, current, resolved] : cases) {
         EXPECT_EQ(fs->resolveDirectory(written, current), resolved) << written << " at " << current;
     }
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("q:\\", "c:\\"); }), kDeviceUnavailable);
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("c:\\a/b", "c:\\"); }), kPathNotFound);
+    EXPECT_EQ(errorOf([&] { fs->resolveDirectory("c:\\a/b\\..", "c:\\"); }), kPathNotFound);
+    EXPECT_EQ(errorOf([&] { fs->resolveDirectory("q:\\a\\..", "c:\\"); }), kDeviceUnavailable);
 }
 
 class WorkingDirectory : public LinuxFileSystemTest {
