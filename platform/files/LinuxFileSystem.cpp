@@ -57,7 +57,9 @@ struct Descriptor {
 
 LinuxFileSystem::LinuxFileSystem(DriveTable drives, unsigned readAheadThreads)
     : table_(std::move(drives)),
-      readAhead_(readAheadThreads > 0 ? std::make_unique<ReadAhead>(readAheadThreads) : nullptr) {}
+      readAhead_(readAheadThreads > 0 ? std::make_unique<ReadAhead>(std::min(
+                                            readAheadThreads, std::max(1U, std::thread::hardware_concurrency())))
+                                      : nullptr) {}
 
 LinuxFileSystem::~LinuxFileSystem() {
     dropParent();
@@ -287,7 +289,7 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
         throw SystemError::make(kPathNotFound, canonical);
     }
     if (readAhead_) {
-        readAhead_->request(at.drive->nativeRoot, at.path, listing->path, listing->subdirs);
+        readAhead_->request(at.drive->nativeRoot, listing->path, listing->subdirs);
     }
     return listing;
 }
@@ -381,7 +383,7 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> d
     constexpr std::size_t kSideBySideFrom = 512;
     // Entries handed out at a time: neighbours in the list mostly share a directory.
     constexpr std::size_t kBlock = 256;
-    constexpr unsigned kMostThreads = 8;
+    constexpr unsigned kMostThreads = 16;
     std::vector<FileLength> lengths(dosPaths.size());
     std::vector<char> plain(dosPaths.size(), 0);
     const unsigned threads =

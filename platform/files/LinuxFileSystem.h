@@ -41,7 +41,8 @@ public:
     LinuxFileSystem(const LinuxFileSystem&) = delete;
     LinuxFileSystem& operator=(const LinuxFileSystem&) = delete;
 
-    static constexpr unsigned kReadAheadThreads = 4;
+    // Read-ahead threads by default; never more than the machine has cores.
+    static constexpr unsigned kReadAheadThreads = 8;
 
     const std::vector<Drive>& drives() const override { return table_.drives(); }
     std::string initialDrive() const override;

@@ -20,6 +20,7 @@ void ListingCache::put(std::shared_ptr<const Listing> listing, const DirectorySt
         kept_.push_back(Kept{std::move(listing), stamp, readAt, checkedAt, 0});
     }
     touch(path);
+    evict(path);
 }
 
 void ListingCache::forget(std::string_view dosPath) {
@@ -33,6 +34,9 @@ void ListingCache::touch(std::string_view dosPath) {
             kept.lastUse = use;
         }
     }
+}
+
+void ListingCache::evict(std::string_view dosPath) {
     // Keep the way down to dosPath and the kRecent newest of the rest; drop the oldest of the rest.
     for (;;) {
         Kept* oldestOther = nullptr;

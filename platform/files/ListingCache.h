@@ -69,8 +69,11 @@ public:
 
 private:
     Kept* lookup(std::string_view dosPath) noexcept;
-    // Marks `dosPath` as the last directory asked for and drops what the search will not come back to.
+    // Marks `dosPath` as the last directory asked for.
     void touch(std::string_view dosPath);
+    // Drops what a search standing at `dosPath` will not come back to. Only a new listing adds to what is
+    // kept, so this runs when one is put.
+    void evict(std::string_view dosPath);
 
     std::vector<Kept> kept_;
     std::uint64_t uses_ = 0;

@@ -69,11 +69,26 @@ PatternList::PatternList(std::string_view patterns) : text_(patterns) {
             w.kind = Wildcard::Kind::suffix;
             w.folded.erase(0, 1);
         }
+        const auto index = [](char c) { return static_cast<unsigned char>(c); };
+        if (w.kind == Wildcard::Kind::suffix) {
+            if (w.folded.empty()) {
+                anyName_ = true;
+            } else {
+                lastTaken_[index(w.folded.back())] = true;
+            }
+        } else if (w.folded[0] == '*' || w.folded[0] == '?') {
+            anyName_ = true;
+        } else {
+            firstTaken_[index(w.folded[0])] = true;
+        }
         wildcards_.push_back(std::move(w));
     }
 }
 
 bool PatternList::matches(std::string_view name) const noexcept {
+    if (!anyName_ && !name.empty() && !firstTaken_[fold(name.front())] && !lastTaken_[fold(name.back())]) {
+        return false;
+    }
     for (const Wildcard& w : wildcards_) {
         switch (w.kind) {
             case Wildcard::Kind::literal:

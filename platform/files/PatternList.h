@@ -6,6 +6,7 @@
 // Built once per pattern, matched against every name of a drive: matching allocates nothing.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ private:
 
     std::string text_;
     std::vector<Wildcard> wildcards_;
+    // What a name must start or end with (folded) for some wildcard to take it, so that most names are
+    // turned down at a glance; `anyName_` when a wildcard may take names of every kind.
+    std::array<bool, 256> firstTaken_{};
+    std::array<bool, 256> lastTaken_{};
+    bool anyName_ = false;
 };
 
 }  // namespace platform::files

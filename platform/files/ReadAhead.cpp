@@ -4,7 +4,17 @@
 
 #include <algorithm>
 
+#include "platform/files/DosPath.h"
+
 namespace platform::files {
+
+namespace {
+
+// Takes from the caller's own table between two collections: each collection gives the room of the reads
+// taken back to the workers.
+constexpr std::size_t kTakesPerCollection = ReadAhead::kMostAhead / 16;
+
+}  // namespace
 
 ReadAhead::ReadAhead(unsigned threads) : threadCount_(std::max(threads, 1u)) {
     // The walk and the workers all take the lock for short spells: a waiter that spins a little before
@@ -30,17 +40,21 @@ ReadAhead::~ReadAhead() {
     }
 }
 
-std::vector<ReadAhead::Job> ReadAhead::jobsFor(const std::string& root, const DosPath& parent,
+std::vector<ReadAhead::Job> ReadAhead::jobsFor(const std::shared_ptr<const std::string>& root,
                                                const std::string& parentText,
-                                               const std::vector<std::string>& subdirs,
-                                               Clock::time_point now) {
+                                               const std::vector<std::string>& subdirs, Clock::time_point now) {
     std::vector<Job> jobs;
     jobs.reserve(subdirs.size());
+    const bool atRoot = parentText.back() == '\\';
     for (const std::string& name : subdirs) {
-        std::vector<std::string> names = parent.names();
-        names.push_back(name);
-        jobs.push_back(Job{parentText.back() == '\\' ? parentText + name : parentText + '\\' + name, root,
-                           DosPath(parent.letter(), std::move(names)), 0, now});
+        std::string key;
+        key.reserve(parentText.size() + 1 + name.size());
+        key += parentText;
+        if (!atRoot) {
+            key += '\\';
+        }
+        key += name;
+        jobs.push_back(Job{std::move(key), root, 0, now});
     }
     return jobs;
 }
@@ -52,7 +66,7 @@ void ReadAhead::sweepLocked(Clock::time_point now) {
     }
     lastSweep_ = now;
     std::erase_if(slots_, [now](const auto& entry) {
-        return entry.second.state != State::running && now - entry.second.requestedAt > kForgetAfter;
+        return !entry.second.running && now - entry.second.requestedAt > kForgetAfter;
     });
     std::erase_if(waiting_, [now](const Job& job) { return now - job.requestedAt > kForgetAfter; });
 }
@@ -77,7 +91,7 @@ std::size_t ReadAhead::queueLocked(std::vector<Job>& jobs, Clock::time_point now
             continue;
         }
         // Full: a queued job that the walk comes to after this one waits instead.
-        while (slots_.size() >= kMostAhead && !queued_.empty() && WalkOrder()(job, *queued_.rbegin())) {
+        while (heldLocked() >= kMostAhead && !queued_.empty() && WalkOrder()(job, *queued_.rbegin())) {
             auto node = queued_.extract(std::prev(queued_.end()));
             const auto slot = slots_.find(node.value().key);
             if (slot != slots_.end() && slot->second.ticket == node.value().ticket) {
@@ -85,7 +99,7 @@ std::size_t ReadAhead::queueLocked(std::vector<Job>& jobs, Clock::time_point now
                 waiting_.insert(std::move(node));
             }
         }
-        if (slots_.size() >= kMostAhead) {
+        if (heldLocked() >= kMostAhead) {
             waiting_.insert(std::move(job));
             continue;
         }
@@ -100,11 +114,11 @@ std::size_t ReadAhead::queueLocked(std::vector<Job>& jobs, Clock::time_point now
 
 std::size_t ReadAhead::refillLocked() {
     // In batches: a worker woken for every read the walk takes would cost the walk a wake-up each time.
-    if (waiting_.empty() || slots_.size() + kMostAhead / 8 > kMostAhead) {
+    if (waiting_.empty() || heldLocked() + kMostAhead / 8 > kMostAhead) {
         return 0;
     }
     std::size_t queued = 0;
-    while (slots_.size() < kMostAhead && !waiting_.empty()) {
+    while (heldLocked() < kMostAhead && !waiting_.empty()) {
         auto node = waiting_.extract(waiting_.begin());
         if (!slots_.contains(node.value().key)) {
             admitLocked(std::move(node.value()));
@@ -114,6 +128,29 @@ std::size_t ReadAhead::refillLocked() {
     return queued;
 }
 
+std::optional<ReadAhead::Job> ReadAhead::nextLocked() {
+    while (!queued_.empty()) {
+        Job job = std::move(queued_.extract(queued_.begin()).value());
+        auto slot = slots_.find(job.key);
+        if (slot != slots_.end() && slot->second.ticket == job.ticket) {
+            slot->second.running = true;
+            return job;
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t ReadAhead::collectLocked(Clock::time_point now) {
+    for (Finished& finished : finished_) {
+        ready_.insert_or_assign(std::move(finished.key), Collected{std::move(finished.done), now});
+    }
+    finished_.clear();
+    std::erase_if(ready_, [now](const auto& entry) { return now - entry.second.collectedAt > kForgetAfter; });
+    collected_ = ready_.size();
+    takenSinceCollect_ = 0;
+    return refillLocked();
+}
+
 void ReadAhead::wakeWorkers(std::size_t jobs) {
     // One worker for each new read: waking all of them for a few reads costs more than it gains.
     for (std::size_t i = 0; i < std::min<std::size_t>(jobs, threadCount_); ++i) {
@@ -121,13 +158,16 @@ void ReadAhead::wakeWorkers(std::size_t jobs) {
     }
 }
 
-void ReadAhead::request(const std::string& root, const DosPath& parent, const std::string& parentText,
+void ReadAhead::request(const std::string& root, const std::string& parentText,
                         const std::vector<std::string>& subdirs) {
     if (subdirs.empty()) {
         return;
     }
     const Clock::time_point now = Clock::now();
-    std::vector<Job> jobs = jobsFor(root, parent, parentText, subdirs, now);
+    if (!lastRoot_ || *lastRoot_ != root) {
+        lastRoot_ = std::make_shared<const std::string>(root);
+    }
+    std::vector<Job> jobs = jobsFor(lastRoot_, parentText, subdirs, now);
     std::size_t queued = 0;
     {
         std::lock_guard lock(mutex_);
@@ -140,32 +180,49 @@ void ReadAhead::request(const std::string& root, const DosPath& parent, const st
 }
 
 std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
-    std::unique_lock lock(mutex_);
-    auto slot = slots_.find(dosPath);
-    if (slot == slots_.end()) {
-        // Read here and now; waiting for room, it would only be read again.
-        if (std::optional<DosPath> path = DosPath::parse(dosPath)) {
-            waiting_.erase(Job{{}, {}, std::move(*path), 0, {}});
-        }
-        return std::nullopt;
-    }
-    std::optional<Done> done;
-    if (slot->second.state != State::queued) {
-        takerWaits_ = true;
-        readFinished_.wait(lock, [&] {
-            slot = slots_.find(dosPath);
-            return slot == slots_.end() || slot->second.state == State::done;
-        });
-        takerWaits_ = false;
-        if (slot == slots_.end()) {
+    const auto takeReady = [&]() -> std::optional<Done> {
+        const auto ready = ready_.find(dosPath);
+        if (ready == ready_.end()) {
             return std::nullopt;
         }
-        done = std::move(slot->second.done);
+        Done done = std::move(ready->second.done);
+        ready_.erase(ready);
+        return done;
+    };
+    if (std::optional<Done> done = takeReady()) {
+        if (++takenSinceCollect_ >= kTakesPerCollection) {
+            std::size_t queued = 0;
+            {
+                std::lock_guard lock(mutex_);
+                queued = collectLocked(Clock::now());
+            }
+            wakeWorkers(queued);
+        }
+        return done;
     }
-    // A queued read is sooner made here than waited for. Its job stays queued and is passed over: a job
-    // whose slot is gone, or answers another ticket, is no longer asked for.
-    slots_.erase(slot);
-    const std::size_t queued = refillLocked();
+
+    std::unique_lock lock(mutex_);
+    std::size_t queued = collectLocked(Clock::now());
+    std::optional<Done> done = takeReady();
+    if (!done) {
+        const auto slot = slots_.find(dosPath);
+        if (slot == slots_.end()) {
+            // Read here and now; waiting for room, it would only be read again.
+            waiting_.erase(Job{dosPath, nullptr, 0, {}});
+        } else if (!slot->second.running) {
+            // A queued read is sooner made here than waited for. Its job stays queued and is passed over: a
+            // job whose slot is gone, or answers another ticket, is no longer asked for.
+            slots_.erase(slot);
+        } else {
+            takerWaits_ = true;
+            readFinished_.wait(lock, [&] { return !slots_.contains(dosPath); });
+            takerWaits_ = false;
+            queued += collectLocked(Clock::now());
+            done = takeReady();
+        }
+    }
+    collected_ = ready_.size();
+    queued += refillLocked();
     lock.unlock();
     wakeWorkers(queued);
     return done;
@@ -175,6 +232,9 @@ void ReadAhead::forget(const std::string& dosPath) {
     std::lock_guard lock(mutex_);
     // A read under way finishes into nothing: its ticket is gone with the slot.
     slots_.erase(dosPath);
+    std::erase_if(finished_, [&](const Finished& finished) { return finished.key == dosPath; });
+    ready_.erase(dosPath);
+    collected_ = ready_.size();
 }
 
 void ReadAhead::clear() {
@@ -182,50 +242,59 @@ void ReadAhead::clear() {
     slots_.clear();
     queued_.clear();
     waiting_.clear();
+    finished_.clear();
+    ready_.clear();
+    collected_ = 0;
 }
 
 void ReadAhead::work() {
     std::unique_lock lock(mutex_);
+    std::optional<Job> job;
     for (;;) {
-        jobsReady_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
-        if (stopping_) {
-            return;
+        if (!job) {
+            jobsReady_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            job = nextLocked();
+            if (!job) {
+                continue;
+            }
         }
-        Job job = std::move(queued_.extract(queued_.begin()).value());
-        auto slot = slots_.find(job.key);
-        if (slot == slots_.end() || slot->second.ticket != job.ticket) {
-            continue;
-        }
-        slot->second.state = State::running;
         lock.unlock();
 
         const Clock::time_point started = Clock::now();
-        Done done{DirectoryReader::read(job.root, job.path), started};
+        std::optional<DosPath> path = DosPath::parse(job->key);
+        Done done{path ? DirectoryReader::read(*job->root, *path) : DirectoryReader::Result{ENOENT}, started};
         // Go on down, ahead of the walk: the subdirectories' jobs are made ready outside the lock.
         std::vector<Job> children;
         if (done.result.error == 0) {
-            children = jobsFor(job.root, job.path, job.key, done.result.subdirs, started);
+            children = jobsFor(job->root, job->key, done.result.subdirs, started);
         }
 
         lock.lock();
         std::size_t queued = 0;
-        slot = slots_.find(job.key);
-        if (slot != slots_.end() && slot->second.ticket == job.ticket) {
+        const auto slot = slots_.find(job->key);
+        if (slot != slots_.end() && slot->second.ticket == job->ticket) {
+            slots_.erase(slot);
+            finished_.push_back(Finished{std::move(job->key), std::move(done)});
             queued = queueLocked(children, started);
-            slot->second.state = State::done;
-            slot->second.done = std::move(done);
         }
+        // The next read is taken under the same lock: one hand-over fewer for each directory.
+        job = stopping_ ? std::nullopt : nextLocked();
         const bool takerWaits = takerWaits_;
-        if (takerWaits || queued > 1) {
+        const std::size_t others = queued > 0 && job ? queued - 1 : queued;
+        if (takerWaits || others > 0) {
             // Woken threads would only wait for this lock.
             lock.unlock();
             if (takerWaits) {
                 readFinished_.notify_all();
             }
-            if (queued > 1) {
-                wakeWorkers(queued - 1);  // this worker takes one itself
-            }
+            wakeWorkers(others);
             lock.lock();
+        }
+        if (stopping_) {
+            return;
         }
     }
 }

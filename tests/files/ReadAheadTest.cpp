@@ -51,6 +51,22 @@ protected:
     }
 };
 
+// Workers read first what a depth-first walk in byte order enters first: a directory's whole subtree
+// before the next sibling, even one whose name only adds to its name.
+TEST(ReadAheadOrder, DepthFirstInByteOrder) {
+    const std::vector<std::string> walkOrder = {
+        "a:\\",       "c:\\",         "c:\\A",       "c:\\a",        "c:\\a\\ b", "c:\\a\\b",
+        "c:\\a\\b\\c", "c:\\a\\b0",     "c:\\a b",     "c:\\a!",       "c:\\a[",   "c:\\a\xc3\xa9",
+        "c:\\b",      "c:\\\xff",      "d:\\",        "d:\\x",
+    };
+    for (std::size_t i = 0; i < walkOrder.size(); ++i) {
+        for (std::size_t j = 0; j < walkOrder.size(); ++j) {
+            EXPECT_EQ(ReadAhead::walkBefore(walkOrder[i], walkOrder[j]), i < j)
+                << walkOrder[i] << " against " << walkOrder[j];
+        }
+    }
+}
+
 TEST_F(ReadAheadTest, TheWalkSeesTheSameAsWithoutIt) {
     LinuxFileSystem alone(DriveTable::fromSpec("c=" + tree.root()), 0);
     LinuxFileSystem ahead(DriveTable::fromSpec("c=" + tree.root()), 4);
@@ -100,9 +116,8 @@ TEST_F(ReadAheadTest, WhatIsDeletedIsGoneFromWhatWasReadAhead) {
 
 TEST_F(ReadAheadTest, ReadsCanBeTakenForgottenAndDroppedAtAnyTime) {
     ReadAhead ahead(3);
-    const DosPath root = *DosPath::parse("c:\\");
     const std::vector<std::string> names = {"d0", "d1", "d2", "d3", "d4"};
-    ahead.request(tree.root(), root, "c:\\", names);
+    ahead.request(tree.root(), "c:\\", names);
     std::optional<ReadAhead::Done> first = ahead.take("c:\\d0");
     if (first) {  // unless still queued when asked for
         EXPECT_EQ(first->result.error, 0);
@@ -113,15 +128,15 @@ TEST_F(ReadAheadTest, ReadsCanBeTakenForgottenAndDroppedAtAnyTime) {
     EXPECT_FALSE(ahead.take("c:\\d1"));
     EXPECT_FALSE(ahead.take("c:\\d0"));  // taken once only
     // A read that fails is handed over with its error, for the caller to read again or give up.
-    ahead.request(tree.root(), root, "c:\\", {"nonexistent"});
+    ahead.request(tree.root(), "c:\\", {"nonexistent"});
     waitForTheWorkers();
     const std::optional<ReadAhead::Done> missing = ahead.take("c:\\nonexistent");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->result.error, ENOENT);
-    ahead.request(tree.root(), root, "c:\\", names);
+    ahead.request(tree.root(), "c:\\", names);
     ahead.clear();
     EXPECT_FALSE(ahead.take("c:\\d2"));
-    ahead.request(tree.root(), root, "c:\\", names);  // and the destructor meets reads under way
+    ahead.request(tree.root(), "c:\\", names);  // and the destructor meets reads under way
 }
 
 }  // namespace
