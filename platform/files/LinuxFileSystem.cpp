@@ -229,10 +229,10 @@ bool LinuxFileSystem::unchangedSince(const Drive& drive, const std::string& nati
            nanoseconds(now.modifiedSec, now.modifiedNsec) < nanoseconds(readAt.tv_sec, readAt.tv_nsec) - step;
 }
 
-std::shared_ptr<const Listing> LinuxFileSystem::keep(const Located& at, const std::string& canonical,
+std::shared_ptr<const Listing> LinuxFileSystem::keep(const Drive& drive, const std::string& canonical,
                                                      DirectoryReader::Result& read,
                                                      ListingCache::Clock::time_point checkedAt) {
-    if (!onDriveMount(*at.drive, read.stamp)) {
+    if (!onDriveMount(drive, read.stamp)) {
         return nullptr;
     }
     auto listing =
@@ -241,7 +241,7 @@ std::shared_ptr<const Listing> LinuxFileSystem::keep(const Located& at, const st
     return listing;
 }
 
-std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Located& at, const std::string& canonical,
+std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Drive& drive, const std::string& canonical,
                                                               ListingCache::Clock::time_point now) {
     std::optional<ReadAhead::Done> done = readAhead_ ? readAhead_->take(canonical) : std::nullopt;
     if (!done || done->result.error != 0) {
@@ -249,12 +249,14 @@ std::shared_ptr<const Listing> LinuxFileSystem::fromReadAhead(const Located& at,
     }
     DirectoryReader::Result& read = done->result;
     const bool trusted = now - done->startedAt < ListingCache::kTrustFor;
-    if (!trusted &&
-        !unchangedSince(*at.drive, at.path.nativeUnder(at.drive->nativeRoot), read.stamp, read.readAt)) {
-        return nullptr;
+    if (!trusted) {
+        const std::optional<DosPath> path = DosPath::parse(canonical);
+        if (!path || !unchangedSince(drive, path->nativeUnder(drive.nativeRoot), read.stamp, read.readAt)) {
+            return nullptr;
+        }
     }
     // Its subdirectories were queued by the worker that read it.
-    return keep(at, canonical, read, trusted ? done->startedAt : now);
+    return keep(drive, canonical, read, trusted ? done->startedAt : now);
 }
 
 std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string& dosPath) {
@@ -269,22 +271,28 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
     if (std::shared_ptr<const Listing> kept = cache_.find(dosPath, now, unchanged)) {
         return kept;
     }
+    // A path written as a listing writes it names its drive by its first letter: what was read ahead is
+    // handed out without taking the text apart.
+    if (isCanonical(dosPath)) {
+        if (std::shared_ptr<const Listing> ahead = fromReadAhead(*table_.find(dosPath[0]), dosPath, now)) {
+            return ahead;
+        }
+    }
     const Located at = locate(dosPath);
-    const bool asWritten = isCanonical(dosPath);
-    const std::string canonical = asWritten ? dosPath : at.path.text();
-    if (!asWritten) {
+    const std::string canonical = at.path.text();
+    if (canonical != dosPath) {
         if (std::shared_ptr<const Listing> kept = cache_.find(canonical, now, unchanged)) {
             return kept;
         }
-    }
-    if (std::shared_ptr<const Listing> ahead = fromReadAhead(at, canonical, now)) {
-        return ahead;
+        if (std::shared_ptr<const Listing> ahead = fromReadAhead(*at.drive, canonical, now)) {
+            return ahead;
+        }
     }
     DirectoryReader::Result read = DirectoryReader::read(at.drive->nativeRoot, at.path);
     if (read.error != 0) {
         throw SystemError::fromErrno(read.error, Target::directory, canonical);
     }
-    std::shared_ptr<const Listing> listing = keep(at, canonical, read, now);
+    std::shared_ptr<const Listing> listing = keep(*at.drive, canonical, read, now);
     if (!listing) {
         throw SystemError::make(kPathNotFound, canonical);
     }

@@ -90,11 +90,11 @@ private:
     bool unchangedSince(const Drive& drive, const std::string& native, const DirectoryStamp& stamp,
                         const timespec& readAt) const;
     // Keeps a successful read's listing; nullptr when the directory lies on another mount than its drive.
-    std::shared_ptr<const Listing> keep(const Located& at, const std::string& canonical,
+    std::shared_ptr<const Listing> keep(const Drive& drive, const std::string& canonical,
                                         DirectoryReader::Result& read,
                                         ListingCache::Clock::time_point checkedAt);
     // The listing of a read made ahead, or nullptr when there is none, it failed or it is no longer fresh.
-    std::shared_ptr<const Listing> fromReadAhead(const Located& at, const std::string& canonical,
+    std::shared_ptr<const Listing> fromReadAhead(const Drive& drive, const std::string& canonical,
                                                  ListingCache::Clock::time_point now);
     std::optional<DosPath> currentDirectory() const;
     // The length of a file on a drive whose mount is already known, read through `cursor`'s directory when it

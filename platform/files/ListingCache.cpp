@@ -1,5 +1,7 @@
 #include "platform/files/ListingCache.h"
 
+#include <algorithm>
+
 namespace platform::files {
 
 ListingCache::Kept* ListingCache::lookup(std::string_view dosPath) noexcept {
@@ -15,11 +17,10 @@ void ListingCache::put(std::shared_ptr<const Listing> listing, const DirectorySt
                        const timespec& readAt, Clock::time_point checkedAt) {
     const std::string path = listing->path;
     if (Kept* kept = lookup(path); kept != nullptr) {
-        *kept = Kept{std::move(listing), stamp, readAt, checkedAt, kept->lastUse};
+        *kept = Kept{std::move(listing), stamp, readAt, checkedAt, ++uses_};
     } else {
-        kept_.push_back(Kept{std::move(listing), stamp, readAt, checkedAt, 0});
+        kept_.push_back(Kept{std::move(listing), stamp, readAt, checkedAt, ++uses_});
     }
-    touch(path);
     evict(path);
 }
 
@@ -27,38 +28,39 @@ void ListingCache::forget(std::string_view dosPath) {
     std::erase_if(kept_, [dosPath](const Kept& kept) { return kept.listing->path == dosPath; });
 }
 
-void ListingCache::touch(std::string_view dosPath) {
-    const std::uint64_t use = ++uses_;
+void ListingCache::evict(std::string_view dosPath) {
+    // Keep the way down to dosPath and the kRecent newest of the rest; then, past kMostKept in all, the
+    // newest of what is left.
+    const auto newerFirst = [](const Kept* a, const Kept* b) { return a->lastUse > b->lastUse; };
+    const auto dropOldest = [&](std::vector<Kept*>& among, std::size_t keep) {
+        if (among.size() <= keep) {
+            return std::size_t{0};
+        }
+        const auto cut = among.begin() + static_cast<std::ptrdiff_t>(keep);
+        std::nth_element(among.begin(), cut, among.end(), newerFirst);
+        for (auto it = cut; it != among.end(); ++it) {
+            (*it)->listing.reset();
+        }
+        return among.size() - keep;
+    };
+    scratch_.clear();
     for (Kept& kept : kept_) {
-        if (kept.listing->path == dosPath) {
-            kept.lastUse = use;
+        if (!DosPath::holds(kept.listing->path, dosPath)) {
+            scratch_.push_back(&kept);
         }
     }
-}
-
-void ListingCache::evict(std::string_view dosPath) {
-    // Keep the way down to dosPath and the kRecent newest of the rest; drop the oldest of the rest.
-    for (;;) {
-        Kept* oldestOther = nullptr;
-        Kept* oldest = nullptr;
-        std::size_t others = 0;
+    std::size_t left = kept_.size() - dropOldest(scratch_, kRecent);
+    if (left > kMostKept) {
+        scratch_.clear();
         for (Kept& kept : kept_) {
-            if (oldest == nullptr || kept.lastUse < oldest->lastUse) {
-                oldest = &kept;
-            }
-            if (!DosPath::holds(kept.listing->path, dosPath)) {
-                ++others;
-                if (oldestOther == nullptr || kept.lastUse < oldestOther->lastUse) {
-                    oldestOther = &kept;
-                }
+            if (kept.listing != nullptr) {
+                scratch_.push_back(&kept);
             }
         }
-        Kept* drop = others > kRecent ? oldestOther : kept_.size() > kMostKept ? oldest : nullptr;
-        if (drop == nullptr) {
-            return;
-        }
-        *drop = std::move(kept_.back());
-        kept_.pop_back();
+        left -= dropOldest(scratch_, kMostKept);
+    }
+    if (left < kept_.size()) {
+        std::erase_if(kept_, [](const Kept& kept) { return kept.listing == nullptr; });
     }
 }
 

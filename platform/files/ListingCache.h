@@ -54,9 +54,8 @@ public:
             }
             kept->checkedAt = now;
         }
-        std::shared_ptr<const Listing> listing = kept->listing;
-        touch(dosPath);
-        return listing;
+        kept->lastUse = ++uses_;
+        return kept->listing;
     }
 
     // Keeps a listing read at `readAt` and found fresh at `checkedAt`.
@@ -69,13 +68,12 @@ public:
 
 private:
     Kept* lookup(std::string_view dosPath) noexcept;
-    // Marks `dosPath` as the last directory asked for.
-    void touch(std::string_view dosPath);
     // Drops what a search standing at `dosPath` will not come back to. Only a new listing adds to what is
     // kept, so this runs when one is put.
     void evict(std::string_view dosPath);
 
     std::vector<Kept> kept_;
+    std::vector<Kept*> scratch_;  // evict()'s, kept to spare an allocation at every put
     std::uint64_t uses_ = 0;
 };
 
