@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -87,6 +88,13 @@ void printLine(const std::string& text) {
     std::fputc('\n', stdout);
 }
 
+// The CPU time of the calling thread: the walk's share of a search, without the read-ahead's.
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,9 +109,13 @@ int main(int argc, char** argv) {
                 velmora.fileSystem().forgetListings();
             }
             const auto start = std::chrono::steady_clock::now();
+            const double cpuBefore = threadCpuMs();
             velmora.search(o.patterns);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            if (o.repeat > 1) std::fprintf(stderr, "search %d: %.1f ms\n", run, took.count());
+            if (o.repeat > 1) {
+                std::fprintf(stderr, "search %d: %.1f ms, %.1f ms of it on the search's own thread\n", run,
+                             took.count(), threadCpuMs() - cpuBefore);
+            }
         }
         const int count = velmora.entryCount();
         if (o.quiet) {
