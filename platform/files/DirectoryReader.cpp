@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "platform/files/DirectoryOpener.h"
 
@@ -57,7 +59,9 @@ bool DirectoryReader::stampOf(int dirFd, const char* name, DirectoryStamp& stamp
     return true;
 }
 
-DirectoryReader::Result DirectoryReader::read(const std::string& root, const DosPath& path) {
+DirectoryReader::Result DirectoryReader::read(const std::string& root, const DosPath& path, MountWatch* mounts) {
+    // From this many subdirectories on, asking the mount table once is cheaper than a look at each.
+    constexpr std::size_t kManySubdirectories = 8;
     Result result;
     ::clock_gettime(CLOCK_REALTIME, &result.readAt);
     const int fd = DirectoryOpener::open(root, path.names(), O_RDONLY);
@@ -70,6 +74,8 @@ DirectoryReader::Result DirectoryReader::read(const std::string& root, const Dos
         ::close(fd);
         return result;
     }
+    // Named directories (and entries of no named type) are looked at once the whole directory is read.
+    std::vector<std::pair<std::string, unsigned char>> maybeSubdirs;
     alignas(dirent64) char buffer[32 * 1024];
     for (;;) {
         const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
@@ -87,26 +93,34 @@ DirectoryReader::Result DirectoryReader::read(const std::string& root, const Dos
             if (isDotOrDotDot(name) || std::string_view(name).find('\\') != std::string_view::npos) {
                 continue;
             }
-            unsigned char type = entry->d_type;
+            const unsigned char type = entry->d_type;
             if (type == DT_DIR || type == DT_UNKNOWN) {
-                struct statx sx {};
-                if (::statx(fd, name, kStatFlags, STATX_TYPE | STATX_MNT_ID, &sx) != 0) {
-                    continue;  // gone since the directory was read
-                }
-                type = S_ISDIR(sx.stx_mode)   ? DT_DIR
-                       : S_ISREG(sx.stx_mode) ? DT_REG
-                       : S_ISLNK(sx.stx_mode) ? DT_LNK
-                                              : DT_UNKNOWN;
-                if (type == DT_DIR) {
-                    if (isOwnSubdirectory(sx, result.stamp)) {
-                        result.subdirs.emplace_back(name);
-                    }
-                    continue;
-                }
-            }
-            if (type == DT_REG || type == DT_LNK) {
+                maybeSubdirs.emplace_back(name, type);
+            } else if (type == DT_REG || type == DT_LNK) {
                 result.files.push_back(FileEntry{name, name[0] == '.', false});
             }
+        }
+    }
+    bool noMountPoint = false;
+    if (mounts != nullptr && result.error == 0 && maybeSubdirs.size() >= kManySubdirectories) {
+        const std::shared_ptr<const MountPoints> points = mounts->current();
+        noMountPoint = points != nullptr && !points->anyIn(path.nativeUnder(root));
+    }
+    for (auto& [name, type] : maybeSubdirs) {
+        if (type == DT_DIR && noMountPoint) {
+            result.subdirs.push_back(std::move(name));
+            continue;
+        }
+        struct statx sx {};
+        if (::statx(fd, name.c_str(), kStatFlags, STATX_TYPE | STATX_MNT_ID, &sx) != 0) {
+            continue;  // gone since the directory was read
+        }
+        if (S_ISDIR(sx.stx_mode)) {
+            if (isOwnSubdirectory(sx, result.stamp)) {
+                result.subdirs.push_back(std::move(name));
+            }
+        } else if (S_ISREG(sx.stx_mode) || S_ISLNK(sx.stx_mode)) {
+            result.files.push_back(FileEntry{name, name[0] == '.', false});
         }
     }
     ::close(fd);

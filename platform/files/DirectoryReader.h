@@ -12,6 +12,7 @@
 
 #include "platform/files/DosPath.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/MountPoints.h"
 
 namespace platform::files {
 
@@ -44,8 +45,9 @@ public:
         timespec readAt{};  // wall-clock time at the start of the read, to judge the stamp against
     };
 
-    // Reads the directory `path` names below `root` (the drive's canonical native root).
-    static Result read(const std::string& root, const DosPath& path);
+    // Reads the directory `path` names below `root` (the drive's canonical native root). With `mounts`, a
+    // directory with many subdirectories and no mount point among them is read without a look at each.
+    static Result read(const std::string& root, const DosPath& path, MountWatch* mounts = nullptr);
     // The stamp of an open directory, or of `name` in it when `name` is not empty; false when it cannot be
     // read.
     static bool stampOf(int dirFd, const char* name, DirectoryStamp& stamp);

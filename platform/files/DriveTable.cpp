@@ -123,6 +123,19 @@ std::string DriveTable::decodeMountField(std::string_view field) {
     return out;
 }
 
+std::vector<DriveTable::MountEntry> DriveTable::mountEntries(std::string_view mounts) {
+    std::vector<MountEntry> entries;
+    while (!mounts.empty()) {
+        const std::size_t end = mounts.find('\n');
+        const std::vector<std::string_view> fields = splitFields(mounts.substr(0, end));
+        mounts = end == std::string_view::npos ? std::string_view{} : mounts.substr(end + 1);
+        if (fields.size() >= 3) {
+            entries.push_back({decodeMountField(fields[0]), decodeMountField(fields[1]), std::string(fields[2])});
+        }
+    }
+    return entries;
+}
+
 DriveTable DriveTable::fromMountTable(std::string_view mounts,
                                       const std::function<bool(const std::string&)>& usable) {
     struct Mount {
@@ -131,13 +144,8 @@ DriveTable DriveTable::fromMountTable(std::string_view mounts,
     };
     // By mount point, in byte order; a later mount on the same point hides the earlier one.
     std::map<std::string, Mount> table;
-    while (!mounts.empty()) {
-        const std::size_t end = mounts.find('\n');
-        const std::vector<std::string_view> fields = splitFields(mounts.substr(0, end));
-        mounts = end == std::string_view::npos ? std::string_view{} : mounts.substr(end + 1);
-        if (fields.size() >= 3) {
-            table[decodeMountField(fields[1])] = {decodeMountField(fields[0]), std::string(fields[2])};
-        }
+    for (MountEntry& entry : mountEntries(mounts)) {
+        table[std::move(entry.mountPoint)] = {std::move(entry.device), std::move(entry.type)};
     }
 
     std::vector<Drive> drives;

@@ -43,6 +43,13 @@ public:
     static std::string textFor(char letter, std::string_view nativeRoot);
     // A field of a mount table with its octal escapes decoded.
     static std::string decodeMountField(std::string_view field);
+    struct MountEntry {
+        std::string device;
+        std::string mountPoint;
+        std::string type;
+    };
+    // The lines of a mount table in the format of /proc/self/mounts, in order, fields decoded.
+    static std::vector<MountEntry> mountEntries(std::string_view mounts);
 
     const std::vector<Drive>& drives() const noexcept { return drives_; }
     // The drive of a letter in either case; nullptr when there is none.

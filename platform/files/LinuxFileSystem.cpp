@@ -57,9 +57,10 @@ struct Descriptor {
 
 LinuxFileSystem::LinuxFileSystem(DriveTable drives, unsigned readAheadThreads)
     : table_(std::move(drives)),
-      readAhead_(readAheadThreads > 0 ? std::make_unique<ReadAhead>(std::min(
-                                            readAheadThreads, std::max(1U, std::thread::hardware_concurrency())))
-                                      : nullptr) {}
+      readAhead_(readAheadThreads > 0
+                     ? std::make_unique<ReadAhead>(
+                           std::min(readAheadThreads, std::max(1U, std::thread::hardware_concurrency())), &mounts_)
+                     : nullptr) {}
 
 LinuxFileSystem::~LinuxFileSystem() {
     dropParent();
@@ -288,7 +289,7 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
             return ahead;
         }
     }
-    DirectoryReader::Result read = DirectoryReader::read(at.drive->nativeRoot, at.path);
+    DirectoryReader::Result read = DirectoryReader::read(at.drive->nativeRoot, at.path, &mounts_);
     if (read.error != 0) {
         throw SystemError::fromErrno(read.error, Target::directory, canonical);
     }

@@ -29,6 +29,7 @@
 #include "platform/files/DriveTable.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ListingCache.h"
+#include "platform/files/MountPoints.h"
 #include "platform/files/ReadAhead.h"
 
 namespace platform::files {
@@ -103,6 +104,7 @@ private:
     std::optional<std::int64_t> plainLength(const std::string& dosPath, Cursor& cursor) const;
 
     DriveTable table_;
+    MountWatch mounts_;  // before readAhead_, whose workers use it
     ListingCache cache_;
     std::unique_ptr<ReadAhead> readAhead_;
     struct DriveRoot {

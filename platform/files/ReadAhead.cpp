@@ -16,7 +16,7 @@ constexpr std::size_t kTakesPerCollection = ReadAhead::kMostAhead / 16;
 
 }  // namespace
 
-ReadAhead::ReadAhead(unsigned threads) : threadCount_(std::max(threads, 1u)) {
+ReadAhead::ReadAhead(unsigned threads, MountWatch* mounts) : threadCount_(std::max(threads, 1u)), mounts_(mounts) {
     // The walk and the workers all take the lock for short spells: a waiter that spins a little before
     // sleeping spares the holder a wake-up call on most unlocks.
     pthread_mutexattr_t attr;
@@ -265,7 +265,7 @@ void ReadAhead::work() {
 
         const Clock::time_point started = Clock::now();
         std::optional<DosPath> path = DosPath::parse(job->key);
-        Done done{path ? DirectoryReader::read(*job->root, *path) : DirectoryReader::Result{ENOENT}, started};
+        Done done{path ? DirectoryReader::read(*job->root, *path, mounts_) : DirectoryReader::Result{ENOENT}, started};
         // Go on down, ahead of the walk: the subdirectories' jobs are made ready outside the lock.
         std::vector<Job> children;
         if (done.result.error == 0) {

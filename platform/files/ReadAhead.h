@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/files/DirectoryReader.h"
+#include "platform/files/MountPoints.h"
 
 namespace platform::files {
 
@@ -41,7 +42,8 @@ public:
     // A read nobody took for this long is dropped (the walk went elsewhere).
     static constexpr Clock::duration kForgetAfter = std::chrono::seconds(1);
 
-    explicit ReadAhead(unsigned threads);
+    // With `mounts`, the reads ask it where file systems are mounted (see DirectoryReader::read).
+    explicit ReadAhead(unsigned threads, MountWatch* mounts = nullptr);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -115,6 +117,7 @@ private:
     void wakeWorkers(std::size_t jobs);
 
     const unsigned threadCount_;
+    MountWatch* const mounts_;
     std::mutex mutex_;
     std::condition_variable jobsReady_;
     std::condition_variable readFinished_;

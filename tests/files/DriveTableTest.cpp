@@ -3,6 +3,7 @@
 
 #include "platform/Error.h"
 #include "platform/files/DriveTable.h"
+#include "platform/files/MountPoints.h"
 #include "support/TempTree.h"
 
 namespace platform::files {
@@ -74,6 +75,22 @@ TEST(DriveTableMounts, LettersEndAtZ) {
     const DriveTable table = DriveTable::fromMountTable(mounts);
     EXPECT_EQ(table.drives().size(), 24u);  // c: to z:
     EXPECT_EQ(table.drives().back().letter, 'z');
+}
+
+// The same table tells which directories hold a mount point, whatever is mounted there.
+TEST(MountPointsTable, TheDirectoriesThatHoldAMountPoint) {
+    const MountPoints points = MountPoints::fromMountTable(
+        "/dev/vda / ext4 rw 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "tmpfs /srv/my\\040data/cache tmpfs rw 0 0\n"
+        "/dev/vdb /mnt/usb/ vfat rw 0 0\n"
+        "odd line\n");
+    for (const char* holder : {"/", "/srv/my data", "/mnt"}) {
+        EXPECT_TRUE(points.anyIn(holder)) << holder;
+    }
+    for (const char* other : {"/proc", "/srv", "/srv/my data/cache", "/mnt/usb", "/mnt/", ""}) {
+        EXPECT_FALSE(points.anyIn(other)) << other;
+    }
 }
 
 TEST(DriveTableSpec, PairsOfLetterAndRoot) {

@@ -436,6 +436,49 @@ TEST_F(LinuxFileSystemTest, MountedAndBindMountedDirectoriesAreNotListedNorReach
     EXPECT_EQ(outcome, "");
 }
 
+// A directory with many subdirectories is read against the mount table rather than by a look at each
+// subdirectory: what is mounted or unmounted between two reads shows in the second, read ahead or not.
+TEST_F(LinuxFileSystemTest, MountsInAWideDirectoryShowAtTheNextRead) {
+    std::vector<std::string> all;
+    for (int i = 0; i < 12; ++i) {
+        all.push_back("d" + std::to_string(10 + i));
+        tree.dir("wide/" + all.back() + "/below");
+    }
+    tree.dir("elsewhere");
+    const std::string outcome = ChildProcess::run([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return "skip: no private mount namespace here";
+        }
+        for (const unsigned threads : {0u, 4u}) {
+            LinuxFileSystem inChild(DriveTable::fromSpec("c=" + tree.root()), threads);
+            const auto subdirsOf = [&](const char* dos) {
+                inChild.forgetListings();
+                inChild.readDirectory("c:\\");
+                return inChild.readDirectory(dos)->subdirs;
+            };
+            if (subdirsOf("c:\\wide") != all) return "not every subdirectory is listed";
+            if (::mount("tmpfs", tree.native("wide/d13").c_str(), "tmpfs", 0, nullptr) != 0 ||
+                ::mount(tree.native("elsewhere").c_str(), tree.native("wide/d17").c_str(), nullptr, MS_BIND,
+                        nullptr) != 0) {
+                return "skip: cannot mount here";
+            }
+            std::vector<std::string> shown = all;
+            std::erase(shown, "d13");
+            std::erase(shown, "d17");
+            if (subdirsOf("c:\\wide") != shown) return "a mount point is listed";
+            if (::umount(tree.native("wide/d13").c_str()) != 0) return "skip: cannot unmount here";
+            shown.insert(shown.begin() + 3, "d13");
+            if (subdirsOf("c:\\wide") != shown) return "an unmounted directory is not listed";
+            if (::umount(tree.native("wide/d17").c_str()) != 0) return "skip: cannot unmount here";
+        }
+        return "";
+    });
+    if (outcome.starts_with("skip:")) {
+        GTEST_SKIP() << outcome;
+    }
+    EXPECT_EQ(outcome, "");
+}
+
 // Root reads every directory whatever its mode; a child that has given up root's rights does not.
 TEST_F(LinuxFileSystemTest, DirectoriesThatCannotBeReadWithoutPrivilege) {
     tree.file("open/x.bak");
