@@ -23,6 +23,10 @@ namespace platform::qt {
 namespace {
 // What the most pending events may take in one pump before the caller gets control back.
 constexpr int kPumpMs = 100;
+// A loop that hands over to the events thousands of times a second (the search does at every directory)
+// gets a pump at most this often: each costs a look at every event source, and nothing waits longer than
+// this for its turn.
+constexpr auto kPumpEvery = std::chrono::milliseconds(1);
 }  // namespace
 
 QtBackend::QtBackend() : gate_(std::make_unique<InputGate>()) {
@@ -82,8 +86,11 @@ void QtBackend::doEvents() {
         // Returns at once when something is pending; else sleeps until input or the wake-up.
         wake_.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } else if (std::chrono::steady_clock::now() - lastPump_ < kPumpEvery) {
+        return;
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
+    lastPump_ = std::chrono::steady_clock::now();
 }
 
 double QtBackend::screenWidth() const {

@@ -5,6 +5,8 @@
 // For tests it can answer message boxes without showing them, and turn End into EndProgram.
 #pragma once
 
+#include <chrono>
+
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<InputGate> gate_;
     QTimer wake_;
     bool clockRead_ = false;
+    std::chrono::steady_clock::time_point lastPump_;
     bool waitCursor_ = false;
 };
 
