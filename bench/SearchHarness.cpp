@@ -7,7 +7,8 @@
 // PATTERNS defaults to the all-types pattern list. --quiet prints the number of files found and
 // the status line instead of the entries. --repeat N runs N searches, leaving the result window by
 // its close box between them and dropping every kept listing, so that each search reads the tree
-// afresh; the last result is printed and each search's time goes to stderr. --threads N sets the
+// afresh; the last result is printed and each search's time, and the CPU time its own thread took
+// (the walk's share, without the read-ahead's), go to stderr. --threads N sets the
 // file system's read-ahead threads (0: none; default: the program's own number).
 #include <sys/stat.h>
 
