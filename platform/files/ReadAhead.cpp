@@ -145,7 +145,11 @@ std::size_t ReadAhead::collectLocked(Clock::time_point now) {
         ready_.insert_or_assign(std::move(finished.key), Collected{std::move(finished.done), now});
     }
     finished_.clear();
-    std::erase_if(ready_, [now](const auto& entry) { return now - entry.second.collectedAt > kForgetAfter; });
+    // Now and then, as for the queue: reads the walk passed by are not kept for ever.
+    if (now - lastReadySweep_ >= kForgetAfter / 4) {
+        lastReadySweep_ = now;
+        std::erase_if(ready_, [now](const auto& entry) { return now - entry.second.collectedAt > kForgetAfter; });
+    }
     collected_ = ready_.size();
     takenSinceCollect_ = 0;
     return refillLocked();

@@ -139,6 +139,7 @@ private:
     };
     std::unordered_map<std::string, Collected> ready_;
     std::size_t takenSinceCollect_ = 0;
+    Clock::time_point lastReadySweep_;
     std::shared_ptr<const std::string> lastRoot_;  // shared by the jobs of one drive
 };
 
