@@ -67,10 +67,29 @@ LinuxFileSystem::~LinuxFileSystem() {
 }
 
 void LinuxFileSystem::dropParent() noexcept {
-    if (parent_.fd >= 0) {
-        ::close(parent_.fd);
+    parent_.drop();
+    parent_.mountChecked = false;
+    parent_.readOnly.reset();
+}
+
+void LinuxFileSystem::Cursor::drop() noexcept {
+    if (fd >= 0) {
+        ::close(fd);
     }
-    parent_ = KeptParent{};
+    fd = -1;
+}
+
+bool LinuxFileSystem::Cursor::serves(char drive, std::span<const std::string> at,
+                                     ListingCache::Clock::time_point now) const {
+    return fd >= 0 && letter == drive && now - openedAt < kKeepParentFor && std::ranges::equal(names, at);
+}
+
+void LinuxFileSystem::Cursor::keep(int openFd, char drive, std::span<const std::string> at) {
+    drop();
+    fd = openFd;
+    letter = drive;
+    names.assign(at.begin(), at.end());
+    openedAt = ListingCache::Clock::now();
 }
 
 void LinuxFileSystem::forgetListings() {
@@ -328,24 +347,6 @@ std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
     return static_cast<std::int64_t>(sx.stx_size);
 }
 
-// A directory opened for the lengths of its files, kept for the next entry in the same one.
-struct LinuxFileSystem::Cursor {
-    int fd = -1;
-    char letter = 0;
-    std::vector<std::string> names;
-    ListingCache::Clock::time_point openedAt;
-    Cursor() = default;
-    Cursor(const Cursor&) = delete;
-    Cursor& operator=(const Cursor&) = delete;
-    ~Cursor() { drop(); }
-    void drop() noexcept {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        fd = -1;
-    }
-};
-
 std::optional<std::int64_t> LinuxFileSystem::plainLength(const std::string& dosPath, Cursor& cursor) const {
     std::optional<DosPath> path = table_.parse(dosPath);
     const Drive* drive = path ? table_.find(path->letter()) : nullptr;
@@ -358,19 +359,13 @@ std::optional<std::int64_t> LinuxFileSystem::plainLength(const std::string& dosP
     }
     const std::vector<std::string>& names = path->names();
     const auto parentNames = std::span(names).first(names.size() - 1);
-    // Kept no longer than the file services keep theirs, for the same reason.
-    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
-    if (cursor.fd < 0 || cursor.letter != drive->letter || now - cursor.openedAt >= kKeepParentFor ||
-        !std::ranges::equal(cursor.names, parentNames)) {
+    if (!cursor.serves(drive->letter, parentNames, ListingCache::Clock::now())) {
         cursor.drop();
-        cursor.fd = DirectoryOpener::open(drive->nativeRoot, parentNames, O_PATH);
-        if (cursor.fd < 0) {
-            cursor.fd = -1;
+        const int fd = DirectoryOpener::open(drive->nativeRoot, parentNames, O_PATH);
+        if (fd < 0) {
             return std::nullopt;
         }
-        cursor.letter = drive->letter;
-        cursor.names.assign(parentNames.begin(), parentNames.end());
-        cursor.openedAt = now;
+        cursor.keep(fd, drive->letter, parentNames);
     }
     struct statx sx {};
     if (::statx(cursor.fd, names.back().c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
@@ -468,9 +463,7 @@ int LinuxFileSystem::inParent(const Located& at, const std::string& dosPath, boo
     }
     const std::vector<std::string>& names = at.path.names();
     const auto parentNames = std::span(names).first(names.size() - 1);
-    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
-    bool kept = parent_.fd >= 0 && parent_.letter == at.drive->letter &&
-                now - parent_.openedAt < kKeepParentFor && std::ranges::equal(parent_.names, parentNames);
+    bool kept = parent_.serves(at.drive->letter, parentNames, ListingCache::Clock::now());
     if (kept && checkMount && !parent_.mountChecked) {
         parent_.mountChecked = kept = onDriveMount(*at.drive, parent_.fd);
     }
@@ -482,11 +475,8 @@ int LinuxFileSystem::inParent(const Located& at, const std::string& dosPath, boo
         // The directory may have been replaced since it was opened: the answer counts only on a fresh one.
     }
     dropParent();
-    parent_.fd = openParent(at, dosPath, checkMount);
+    parent_.keep(openParent(at, dosPath, checkMount), at.drive->letter, parentNames);
     parent_.mountChecked = checkMount;
-    parent_.letter = at.drive->letter;
-    parent_.names.assign(parentNames.begin(), parentNames.end());
-    parent_.openedAt = ListingCache::Clock::now();
     return call(parent_.fd, names.back().c_str());
 }
 

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/DriveTable.h"
@@ -98,9 +99,24 @@ private:
     std::shared_ptr<const Listing> fromReadAhead(const Drive& drive, const std::string& canonical,
                                                  ListingCache::Clock::time_point now);
     std::optional<DosPath> currentDirectory() const;
+    // A directory opened for *at calls on its entries, kept for the next call in the same one.
+    struct Cursor {
+        int fd = -1;
+        char letter = 0;
+        std::vector<std::string> names;  // the directory's own names below the drive's root
+        ListingCache::Clock::time_point openedAt;
+
+        Cursor() = default;
+        Cursor(const Cursor&) = delete;
+        Cursor& operator=(const Cursor&) = delete;
+        ~Cursor() { drop(); }
+        void drop() noexcept;
+        // Whether it stands open at `at` on drive `drive`, opened recently enough to serve again.
+        bool serves(char drive, std::span<const std::string> at, ListingCache::Clock::time_point now) const;
+        void keep(int openFd, char drive, std::span<const std::string> at);
+    };
     // The length of a file on a drive whose mount is already known, read through `cursor`'s directory when it
     // is the file's own; nullopt for anything else. Touches nothing but `cursor`, so threads may share it.
-    struct Cursor;
     std::optional<std::int64_t> plainLength(const std::string& dosPath, Cursor& cursor) const;
 
     DriveTable table_;
@@ -112,11 +128,7 @@ private:
         std::int64_t clockStepNs;  // how coarse the file system's modification times are
     };
     std::array<std::optional<DriveRoot>, 26> roots_;  // by letter, learnt on first use
-    struct KeptParent {
-        int fd = -1;
-        char letter = 0;
-        std::vector<std::string> names;  // the directory's own names below the drive's root
-        ListingCache::Clock::time_point openedAt;
+    struct KeptParent : Cursor {
         bool mountChecked = false;     // found on the drive's own mount
         std::optional<bool> readOnly;  // learnt when first needed
     };
