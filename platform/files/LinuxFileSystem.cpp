@@ -322,22 +322,31 @@ std::shared_ptr<const Listing> LinuxFileSystem::readDirectory(const std::string&
     return listing;
 }
 
+namespace {
+
+// An entry's length, type and mount, the entry itself and never what a link names. 0 or an errno.
+int entryOf(int dir, const char* leaf, struct statx& sx, DirectoryStamp& mount) {
+    if (::statx(dir, leaf, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_SIZE | STATX_MNT_ID, &sx) !=
+        0) {
+        return errno;
+    }
+    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    mount.mountId = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
+    return 0;
+}
+
+}  // namespace
+
 std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
     const Located at = locate(dosPath);
     struct statx sx {};
+    DirectoryStamp mount;
     // The entry's own mount tells that it lies on the drive: its directory needs no check of its own.
-    const int err = inParent(at, dosPath, false, [&sx](int dir, const char* leaf) {
-        return ::statx(dir, leaf, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                       STATX_TYPE | STATX_SIZE | STATX_MNT_ID, &sx) == 0
-                   ? 0
-                   : errno;
-    });
+    const int err = inParent(at, dosPath, false,
+                             [&](int dir, const char* leaf) { return entryOf(dir, leaf, sx, mount); });
     if (err != 0) {
         throw SystemError::fromErrno(err, Target::file, dosPath);
     }
-    DirectoryStamp mount;
-    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    mount.mountId = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
     if (!onDriveMount(*at.drive, mount)) {
         throw SystemError::make(kPathNotFound, dosPath);
     }
@@ -368,15 +377,9 @@ std::optional<std::int64_t> LinuxFileSystem::plainLength(const std::string& dosP
         cursor.keep(fd, drive->letter, parentNames);
     }
     struct statx sx {};
-    if (::statx(cursor.fd, names.back().c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                STATX_TYPE | STATX_SIZE | STATX_MNT_ID, &sx) != 0 ||
-        S_ISDIR(sx.stx_mode)) {
-        return std::nullopt;
-    }
     DirectoryStamp mount;
-    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    mount.mountId = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
-    if (!root->stamp.sameMount(mount)) {
+    if (entryOf(cursor.fd, names.back().c_str(), sx, mount) != 0 || S_ISDIR(sx.stx_mode) ||
+        !root->stamp.sameMount(mount)) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(sx.stx_size);
