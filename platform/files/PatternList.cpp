@@ -69,49 +69,54 @@ PatternList::PatternList(std::string_view patterns) : text_(patterns) {
             w.kind = Wildcard::Kind::suffix;
             w.folded.erase(0, 1);
         }
-        const auto index = [](char c) { return static_cast<unsigned char>(c); };
-        if (w.kind == Wildcard::Kind::suffix) {
-            if (w.folded.empty()) {
-                anyName_ = true;
+        if (wildcards_.size() < kIndexed) {
+            const std::uint64_t bit = std::uint64_t{1} << wildcards_.size();
+            const auto index = [](char c) { return static_cast<unsigned char>(c); };
+            if (w.kind == Wildcard::Kind::suffix) {
+                if (w.folded.empty()) {
+                    anyName_ |= bit;
+                } else {
+                    byLast_[index(w.folded.back())] |= bit;
+                }
+            } else if (w.folded[0] == '*' || w.folded[0] == '?') {
+                anyName_ |= bit;
             } else {
-                lastTaken_[index(w.folded.back())] = true;
+                byFirst_[index(w.folded[0])] |= bit;
             }
-        } else if (w.folded[0] == '*' || w.folded[0] == '?') {
-            anyName_ = true;
-        } else {
-            firstTaken_[index(w.folded[0])] = true;
         }
         wildcards_.push_back(std::move(w));
     }
 }
 
 bool PatternList::matches(std::string_view name) const noexcept {
-    if (!anyName_ && !name.empty() && !firstTaken_[fold(name.front())] && !lastTaken_[fold(name.back())]) {
-        return false;
+    std::uint64_t candidates = anyName_;
+    if (!name.empty()) {
+        candidates |= byFirst_[fold(name.front())] | byLast_[fold(name.back())];
     }
-    for (const Wildcard& w : wildcards_) {
-        switch (w.kind) {
-            case Wildcard::Kind::literal:
-                if (equalFolded(w.folded, name)) {
-                    return true;
-                }
-                break;
-            case Wildcard::Kind::suffix:
-                if (name.size() >= w.folded.size() &&
-                    equalFolded(w.folded, name.substr(name.size() - w.folded.size()))) {
-                    return true;
-                }
-                break;
-            case Wildcard::Kind::general:
-                if (matchGeneral(w.folded, name)) {
-                    return true;
-                }
-                if (w.extensionOptional && name.find('.') == std::string_view::npos &&
-                    matchGeneral(std::string_view(w.folded).substr(0, w.folded.size() - 2), name)) {
-                    return true;
-                }
-                break;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        if (matchesOne(wildcards_[static_cast<std::size_t>(__builtin_ctzll(candidates))], name)) {
+            return true;
         }
+    }
+    for (std::size_t i = kIndexed; i < wildcards_.size(); ++i) {
+        if (matchesOne(wildcards_[i], name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PatternList::matchesOne(const Wildcard& w, std::string_view name) noexcept {
+    switch (w.kind) {
+        case Wildcard::Kind::literal:
+            return equalFolded(w.folded, name);
+        case Wildcard::Kind::suffix:
+            return name.size() >= w.folded.size() &&
+                   equalFolded(w.folded, name.substr(name.size() - w.folded.size()));
+        case Wildcard::Kind::general:
+            return matchGeneral(w.folded, name) ||
+                   (w.extensionOptional && name.find('.') == std::string_view::npos &&
+                    matchGeneral(std::string_view(w.folded).substr(0, w.folded.size() - 2), name));
     }
     return false;
 }

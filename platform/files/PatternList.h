@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,14 +30,16 @@ private:
         bool extensionOptional = false;  // ends in ".*": the name without the extension matches too
     };
     static bool matchGeneral(std::string_view pattern, std::string_view name) noexcept;
+    static bool matchesOne(const Wildcard& w, std::string_view name) noexcept;
 
     std::string text_;
     std::vector<Wildcard> wildcards_;
-    // What a name must start or end with (folded) for some wildcard to take it, so that most names are
-    // turned down at a glance; `anyName_` when a wildcard may take names of every kind.
-    std::array<bool, 256> firstTaken_{};
-    std::array<bool, 256> lastTaken_{};
-    bool anyName_ = false;
+    // Which of the first 64 wildcards can take a name by its first or its last character (folded), and
+    // which can take any: a name is tried against those alone, mostly none or one.
+    static constexpr std::size_t kIndexed = 64;
+    std::array<std::uint64_t, 256> byFirst_{};
+    std::array<std::uint64_t, 256> byLast_{};
+    std::uint64_t anyName_ = 0;
 };
 
 }  // namespace platform::files

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/files/PatternList.h"
 
 namespace platform::files {
@@ -46,6 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{kAllTypes, "report.DA0", true}, Case{kAllTypes, "chklist", true},
         Case{kAllTypes, "notes.txt", false}, Case{";;*.tmp;", "x.tmp", true}, Case{"", "x.tmp", false},
         Case{";", "x", false}));
+
+// Past the first few dozen wildcards each one still takes its names, whatever its kind.
+TEST(PatternList, EveryWildcardOfALongListTakesItsNames) {
+    std::string list;
+    for (int i = 0; i < 70; ++i) list += "*.e" + std::to_string(i) + ";";
+    list += "late.txt;l?te.*;*x";
+    const PatternList patterns(list);
+    for (int i = 0; i < 70; ++i) {
+        EXPECT_TRUE(patterns.matches("a.E" + std::to_string(i))) << i;
+        EXPECT_FALSE(patterns.matches("a.e" + std::to_string(i) + "y")) << i;
+    }
+    EXPECT_TRUE(patterns.matches("LATE.TXT"));
+    EXPECT_TRUE(patterns.matches("lute"));
+    EXPECT_TRUE(patterns.matches("box"));
+    EXPECT_FALSE(patterns.matches("lat.txt"));
+}
 
 TEST(PatternList, KeepsItsText) {
     EXPECT_EQ(PatternList(kAllTypes).text(), kAllTypes);
