@@ -10,15 +10,19 @@ namespace platform {
 namespace {
 unsigned char fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
+// Empty when folding leaves the text as it is, as it mostly does: the text then serves as its own key.
 std::string foldedKey(const std::string& text) {
+    const auto upper = std::find_if(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (upper == text.end()) return {};
     std::string key = text;
-    for (char& c : key) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    for (auto c = key.begin() + (upper - text.begin()); c != key.end(); ++c)
+        *c = static_cast<char>(fold(static_cast<unsigned char>(*c)));
     return key;
 }
 }  // namespace
 
 bool ListBox::keyBefore(const Entry& a, const Entry& b) {
-    const int byKey = a.key.compare(b.key);
+    const int byKey = a.sortKey().compare(b.sortKey());
     if (byKey != 0) return byKey < 0;
     return a.text < b.text;
 }
@@ -44,9 +48,28 @@ void ListBox::settle() const {
     if (pending_.empty()) return;
     const auto less = [](const Entry& x, const Entry& y) { return keyBefore(x, y); };
     const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
-    if (sorted()) std::stable_sort(pending_.begin(), pending_.end(), less);
-    entries_.insert(entries_.end(), std::make_move_iterator(pending_.begin()),
-                    std::make_move_iterator(pending_.end()));
+    entries_.reserve(entries_.size() + pending_.size());
+    if (sorted()) {
+        // Sorted as small references, ties by arrival, and each entry moved once into its place.
+        struct Ref {
+            std::string_view key;
+            std::uint32_t index;
+        };
+        std::vector<Ref> order;
+        order.reserve(pending_.size());
+        for (std::size_t i = 0; i < pending_.size(); ++i)
+            order.push_back(Ref{pending_[i].sortKey(), static_cast<std::uint32_t>(i)});
+        std::sort(order.begin(), order.end(), [this](const Ref& x, const Ref& y) {
+            if (const int byKey = x.key.compare(y.key); byKey != 0) return byKey < 0;
+            if (const int byText = pending_[x.index].text.compare(pending_[y.index].text); byText != 0)
+                return byText < 0;
+            return x.index < y.index;
+        });
+        for (const Ref& ref : order) entries_.push_back(std::move(pending_[ref.index]));
+    } else {
+        entries_.insert(entries_.end(), std::make_move_iterator(pending_.begin()),
+                        std::make_move_iterator(pending_.end()));
+    }
     pending_.clear();
     if (sorted()) std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(), less);
 }

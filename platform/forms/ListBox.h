@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/Control.h"
@@ -38,8 +39,9 @@ public:
 private:
     struct Entry {
         std::string text;
-        std::string key;  // text folded to lower case, so sorting compares bytes
+        std::string key;  // text folded to lower case, so sorting compares bytes; empty when no fold changes it
         bool selected = false;
+        std::string_view sortKey() const noexcept { return key.empty() ? std::string_view(text) : key; }
     };
     static bool keyBefore(const Entry& a, const Entry& b);
     void settle() const;
