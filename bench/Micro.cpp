@@ -140,7 +140,7 @@ void BM_SizeTotal(benchmark::State& state) {
     std::int64_t total = 0;
     for (auto _ : state) {
         total = 0;
-        std::vector<std::string> entries;
+        std::vector<std::string_view> entries;
         entries.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) entries.push_back(list.list(i));
         const std::vector<platform::files::FileLength> lengths = files.fileLens(entries);

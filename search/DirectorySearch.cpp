@@ -71,7 +71,7 @@ void DirectorySearch::TotalWastedSize() {
     int count = 0;
     skipOnError([&] { count = w_.List1().listCount(); });
     // All lengths in one request, so that the file system may read them side by side.
-    std::vector<std::string> entries(static_cast<std::size_t>(std::max(count, 0)));
+    std::vector<std::string_view> entries(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         skipOnError([&] { entries[static_cast<std::size_t>(i)] = w_.List1().list(i); });
     }

@@ -49,6 +49,17 @@ int DirectoryOpener::openKernel(const std::string& root, std::span<const std::st
     return fd >= 0 ? static_cast<int>(fd) : -errno;
 }
 
+int DirectoryOpener::openBelow(int dir, const char* relative, int flags) {
+    if (kernelLacksOpenat2.load(std::memory_order_relaxed)) {
+        return -ENOSYS;
+    }
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags | O_DIRECTORY | O_CLOEXEC);
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long fd = ::syscall(SYS_openat2, dir, relative, &how, sizeof how);
+    return fd >= 0 ? static_cast<int>(fd) : -errno;
+}
+
 int DirectoryOpener::openPerName(const std::string& root, std::span<const std::string> names, int flags) {
     int fd = ::open(root.c_str(), (names.empty() ? flags : O_PATH) | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {

@@ -20,6 +20,10 @@ public:
     static int open(const std::string& root, std::span<const std::string> names, int flags,
                     Method method = Method::automatic);
 
+    // Opens `relative` ("a/b", or "." for `dir` itself) below the directory `dir` as openat2 does, following
+    // no symbolic link. Returns the descriptor, or -errno (-ENOSYS: no openat2 here, use open()).
+    static int openBelow(int dir, const char* relative, int flags);
+
 private:
     static int openKernel(const std::string& root, std::span<const std::string> names, int flags);
     static int openPerName(const std::string& root, std::span<const std::string> names, int flags);

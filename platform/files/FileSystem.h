@@ -69,11 +69,11 @@ public:
     virtual std::int64_t fileLen(const std::string& dosPath) = 0;
     // The lengths of many files, each as fileLen gives it, in the same order. An implementation may read
     // them in parallel; this one asks fileLen for each in turn.
-    virtual std::vector<FileLength> fileLens(std::span<const std::string> dosPaths) {
+    virtual std::vector<FileLength> fileLens(std::span<const std::string_view> dosPaths) {
         std::vector<FileLength> lengths(dosPaths.size());
         for (std::size_t i = 0; i < dosPaths.size(); ++i) {
             try {
-                lengths[i].length = fileLen(dosPaths[i]);
+                lengths[i].length = fileLen(std::string(dosPaths[i]));
             } catch (const Error& e) {
                 lengths[i].error = e;
             }

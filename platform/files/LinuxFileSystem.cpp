@@ -1,6 +1,7 @@
 #include "platform/files/LinuxFileSystem.h"
 
 #include <dirent.h>
+#include <sched.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -90,6 +91,17 @@ void LinuxFileSystem::Cursor::keep(int openFd, char drive, std::span<const std::
     letter = drive;
     names.assign(at.begin(), at.end());
     openedAt = ListingCache::Clock::now();
+}
+
+LinuxFileSystem::LengthReader::~LengthReader() {
+    for (const int fd : roots) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    if (dir >= 0) {
+        ::close(dir);
+    }
 }
 
 void LinuxFileSystem::forgetListings() {
@@ -183,18 +195,22 @@ bool LinuxFileSystem::isCanonical(std::string_view text) const {
     if (text.size() == 3) {
         return true;
     }
-    for (std::string_view rest = text.substr(3);;) {
-        const std::size_t cut = rest.find('\\');
-        const std::string_view name = rest.substr(0, cut);
-        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
-            name.find('\0') != std::string_view::npos) {
+    // One pass over the names: no empty one, no "." or "..", nothing a native name cannot hold.
+    std::size_t start = 3;
+    for (std::size_t i = 3; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\\';
+        if (c == '/' || c == '\0') {
             return false;
         }
-        if (cut == std::string_view::npos) {
-            return true;
+        if (c == '\\') {
+            const std::size_t length = i - start;
+            if (length == 0 || (text[start] == '.' && (length == 1 || (length == 2 && text[start + 1] == '.')))) {
+                return false;
+            }
+            start = i + 1;
         }
-        rest.remove_prefix(cut + 1);
     }
+    return true;
 }
 
 std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::string_view current) const {
@@ -356,40 +372,64 @@ std::int64_t LinuxFileSystem::fileLen(const std::string& dosPath) {
     return static_cast<std::int64_t>(sx.stx_size);
 }
 
-std::optional<std::int64_t> LinuxFileSystem::plainLength(const std::string& dosPath, Cursor& cursor) const {
-    std::optional<DosPath> path = table_.parse(dosPath);
-    const Drive* drive = path ? table_.find(path->letter()) : nullptr;
-    if (drive == nullptr || drive->nativeRoot.empty() || path->isRoot()) {
+std::optional<std::int64_t> LinuxFileSystem::plainLength(std::string_view dosPath, LengthReader& reader) const {
+    if (dosPath.size() <= 3 || !isCanonical(dosPath)) {
         return std::nullopt;
     }
-    const std::optional<DriveRoot>& root = roots_[static_cast<std::size_t>(drive->letter - 'a')];
+    const std::size_t drive = static_cast<std::size_t>(dosPath[0] - 'a');
+    const std::optional<DriveRoot>& root = roots_[drive];
     if (!root) {
         return std::nullopt;
     }
-    const std::vector<std::string>& names = path->names();
-    const auto parentNames = std::span(names).first(names.size() - 1);
-    if (!cursor.serves(drive->letter, parentNames, ListingCache::Clock::now())) {
-        cursor.drop();
-        const int fd = DirectoryOpener::open(drive->nativeRoot, parentNames, O_PATH);
-        if (fd < 0) {
+    // Names are copied into buffers on the stack: a longer path takes the one-at-a-time way.
+    constexpr std::size_t kBuffer = 4096;
+    const std::size_t cut = dosPath.rfind('\\');
+    const std::string_view dirPath = dosPath.substr(0, std::max<std::size_t>(cut, 3));
+    const std::string_view leaf = dosPath.substr(cut + 1);
+    if (dirPath.size() >= kBuffer || leaf.size() >= kBuffer) {
+        return std::nullopt;
+    }
+    const ListingCache::Clock::time_point now = ListingCache::Clock::now();
+    if (reader.dir < 0 || reader.dirPath != dirPath || now - reader.openedAt >= kKeepParentFor) {
+        if (reader.dir >= 0) {
+            ::close(reader.dir);
+            reader.dir = -1;
+        }
+        int& rootFd = reader.roots[drive];
+        if (rootFd < 0) {
+            rootFd = ::open(table_.find(dosPath[0])->nativeRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        char relative[kBuffer];
+        if (cut > 2) {
+            std::ranges::replace_copy(dirPath.substr(3), relative, '\\', '/');
+            relative[dirPath.size() - 3] = '\0';
+        } else {
+            std::ranges::copy(".", relative);
+        }
+        reader.dir = rootFd < 0 ? -1 : DirectoryOpener::openBelow(rootFd, relative, O_PATH);
+        if (reader.dir < 0) {
+            reader.dir = -1;
             return std::nullopt;
         }
-        cursor.keep(fd, drive->letter, parentNames);
+        reader.dirPath = dirPath;
+        reader.openedAt = now;
     }
+    char name[kBuffer];
+    std::ranges::copy(leaf, name);
+    name[leaf.size()] = '\0';
     struct statx sx {};
     DirectoryStamp mount;
-    if (entryOf(cursor.fd, names.back().c_str(), sx, mount) != 0 || S_ISDIR(sx.stx_mode) ||
-        !root->stamp.sameMount(mount)) {
+    if (entryOf(reader.dir, name, sx, mount) != 0 || S_ISDIR(sx.stx_mode) || !root->stamp.sameMount(mount)) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(sx.stx_size);
 }
 
-std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> dosPaths) {
+std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string_view> dosPaths) {
     // Below this a thread costs more than it saves.
     constexpr std::size_t kSideBySideFrom = 512;
     // Entries handed out at a time: neighbours in the list mostly share a directory.
-    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kBlock = 64;
     constexpr unsigned kMostThreads = 16;
     std::vector<FileLength> lengths(dosPaths.size());
     std::vector<char> plain(dosPaths.size(), 0);
@@ -399,7 +439,7 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> d
     if (dosPaths.size() >= kSideBySideFrom && threads > 1) {
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
-            Cursor cursor;
+            LengthReader reader;
             for (;;) {
                 const std::size_t begin = next.fetch_add(kBlock, std::memory_order_relaxed);
                 if (begin >= dosPaths.size()) {
@@ -407,7 +447,7 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> d
                 }
                 const std::size_t end = std::min(begin + kBlock, dosPaths.size());
                 for (std::size_t i = begin; i < end; ++i) {
-                    if (std::optional<std::int64_t> length = plainLength(dosPaths[i], cursor)) {
+                    if (std::optional<std::int64_t> length = plainLength(dosPaths[i], reader)) {
                         lengths[i].length = *length;
                         plain[i] = 1;
                     }
@@ -417,7 +457,12 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> d
         std::vector<std::jthread> helpers;
         try {
             for (unsigned t = 1; t < threads; ++t) {
-                helpers.emplace_back(work);
+                helpers.emplace_back([&] {
+                    // A descriptor table of its own: every open and close takes the table's lock, which
+                    // the threads would otherwise fight over. Its descriptors never leave the thread.
+                    (void)::unshare(CLONE_FILES);
+                    work();
+                });
             }
         } catch (const std::system_error&) {
             // Fewer threads: the blocks are shared by those that started.
@@ -429,7 +474,7 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string> d
             continue;
         }
         try {
-            lengths[i].length = fileLen(dosPaths[i]);
+            lengths[i].length = fileLen(std::string(dosPaths[i]));
         } catch (const Error& e) {
             lengths[i].error = e;
         }

@@ -56,7 +56,7 @@ public:
     std::int64_t fileLen(const std::string& dosPath) override;
     // Reads long lists on several threads; an entry that is anything but a plain answer (a failure, another
     // mount) is asked of fileLen afterwards, which gives its exact reason.
-    std::vector<FileLength> fileLens(std::span<const std::string> dosPaths) override;
+    std::vector<FileLength> fileLens(std::span<const std::string_view> dosPaths) override;
     void setAttrNormal(const std::string& dosPath) override;
     void kill(const std::string& dosPath) override;
     std::string curDir() const override;
@@ -115,9 +115,23 @@ private:
         bool serves(char drive, std::span<const std::string> at, ListingCache::Clock::time_point now) const;
         void keep(int openFd, char drive, std::span<const std::string> at);
     };
-    // The length of a file on a drive whose mount is already known, read through `cursor`'s directory when it
-    // is the file's own; nullopt for anything else. Touches nothing but `cursor`, so threads may share it.
-    std::optional<std::int64_t> plainLength(const std::string& dosPath, Cursor& cursor) const;
+    // What one thread reading lengths side by side holds open: the drive roots it read below, and the
+    // directory of the last file. It allocates nothing, so that such a thread needs no heap of its own.
+    struct LengthReader {
+        std::array<int, 26> roots;
+        int dir = -1;
+        std::string_view dirPath;  // the front of a path asked for, which outlives the reader
+        ListingCache::Clock::time_point openedAt;
+
+        LengthReader() { roots.fill(-1); }
+        LengthReader(const LengthReader&) = delete;
+        LengthReader& operator=(const LengthReader&) = delete;
+        ~LengthReader();
+    };
+    // The length of a file, written canonically, on a drive whose mount is already known, read through
+    // `reader`'s directory when it is the file's own; nullopt for anything else. Touches nothing but
+    // `reader`, so threads may share the rest.
+    std::optional<std::int64_t> plainLength(std::string_view dosPath, LengthReader& reader) const;
 
     DriveTable table_;
     MountWatch mounts_;  // before readAhead_, whose workers use it

@@ -280,7 +280,8 @@ TEST_F(LinuxFileSystemTest, ManyLengthsAtOnceAnswerAsOneAtATime) {
     tree.remove("d3/f299.bak");
     read("");  // the drive's root is known, as after a search
 
-    const std::vector<FileLength> together = fs->fileLens(paths);
+    const std::vector<std::string_view> views(paths.begin(), paths.end());
+    const std::vector<FileLength> together = fs->fileLens(views);
     ASSERT_EQ(together.size(), paths.size());
     int failures = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
