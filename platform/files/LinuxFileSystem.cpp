@@ -460,7 +460,10 @@ std::vector<FileLength> LinuxFileSystem::fileLens(std::span<const std::string_vi
                 helpers.emplace_back([&] {
                     // A descriptor table of its own: every open and close takes the table's lock, which
                     // the threads would otherwise fight over. Its descriptors never leave the thread.
+                    // (ThreadSanitizer follows descriptors by number, as if there were one table.)
+#ifndef __SANITIZE_THREAD__
                     (void)::unshare(CLONE_FILES);
+#endif
                     work();
                 });
             }
