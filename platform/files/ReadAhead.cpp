@@ -1,7 +1,5 @@
 #include "platform/files/ReadAhead.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 
 #include "platform/files/DosPath.h"
@@ -13,21 +11,13 @@ namespace {
 // Takes from the caller's own table between two collections: each collection gives the room of the reads
 // taken back to the workers.
 constexpr std::size_t kTakesPerCollection = ReadAhead::kMostAhead / 16;
+// How long the caller watches for a read under way before it sleeps: a read mostly ends within a few
+// dozen microseconds, and being woken takes about as long again.
+constexpr auto kWatchFor = std::chrono::milliseconds(1);
 
 }  // namespace
 
-ReadAhead::ReadAhead(unsigned threads, MountWatch* mounts) : threadCount_(std::max(threads, 1u)), mounts_(mounts) {
-    // The walk and the workers all take the lock for short spells: a waiter that spins a little before
-    // sleeping spares the holder a wake-up call on most unlocks.
-    pthread_mutexattr_t attr;
-    if (::pthread_mutexattr_init(&attr) == 0) {
-        if (::pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_ADAPTIVE_NP) == 0) {
-            ::pthread_mutex_destroy(mutex_.native_handle());
-            ::pthread_mutex_init(mutex_.native_handle(), &attr);
-        }
-        ::pthread_mutexattr_destroy(&attr);
-    }
-}
+ReadAhead::ReadAhead(unsigned threads, MountWatch* mounts) : threadCount_(std::max(threads, 1u)), mounts_(mounts) {}
 
 ReadAhead::~ReadAhead() {
     {
@@ -218,6 +208,17 @@ std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
             // job whose slot is gone, or answers another ticket, is no longer asked for.
             slots_.erase(slot);
         } else {
+            const Clock::time_point watchUntil = Clock::now() + kWatchFor;
+            bool running = true;
+            while (running && Clock::now() < watchUntil) {
+                const std::uint64_t seen = finishedReads_.load(std::memory_order_relaxed);
+                lock.unlock();
+                while (finishedReads_.load(std::memory_order_relaxed) == seen && Clock::now() < watchUntil) {
+                    spinPause();
+                }
+                lock.lock();
+                running = slots_.contains(dosPath);
+            }
             takerWaits_ = true;
             readFinished_.wait(lock, [&] { return !slots_.contains(dosPath); });
             takerWaits_ = false;
@@ -282,6 +283,7 @@ void ReadAhead::work() {
         if (slot != slots_.end() && slot->second.ticket == job->ticket) {
             slots_.erase(slot);
             finished_.push_back(Finished{std::move(job->key), std::move(done)});
+            finishedReads_.fetch_add(1, std::memory_order_relaxed);
             queued = queueLocked(children, started);
         }
         // The next read is taken under the same lock: one hand-over fewer for each directory.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -29,6 +30,7 @@
 
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/MountPoints.h"
+#include "platform/files/SpinningLock.h"
 
 namespace platform::files {
 
@@ -118,9 +120,9 @@ private:
 
     const unsigned threadCount_;
     MountWatch* const mounts_;
-    std::mutex mutex_;
-    std::condition_variable jobsReady_;
-    std::condition_variable readFinished_;
+    SpinningLock mutex_;
+    std::condition_variable_any jobsReady_;
+    std::condition_variable_any readFinished_;
     Jobs queued_;   // each with a slot; the first in walk order is read first
     Jobs waiting_;  // no slot yet
     std::unordered_map<std::string, Slot> slots_;
@@ -130,6 +132,7 @@ private:
     Clock::time_point lastSweep_;
     bool stopping_ = false;
     bool takerWaits_ = false;           // the caller waits in take() for a read under way
+    std::atomic<std::uint64_t> finishedReads_{0};  // counted as reads finish, for a caller watching
     std::vector<std::thread> threads_;  // started with the first request
 
     // The caller's own: no lock.
