@@ -195,29 +195,33 @@ bool LinuxFileSystem::isCanonical(std::string_view text) const {
     if (text.size() == 3) {
         return true;
     }
-    // One pass over the names: no empty one, no "." or "..", nothing a native name cannot hold.
-    std::size_t start = 3;
-    for (std::size_t i = 3; i <= text.size(); ++i) {
-        const char c = i < text.size() ? text[i] : '\\';
-        if (c == '/' || c == '\0') {
+    // Nothing a native name cannot hold, looked for in one sweep without a branch per byte; then no
+    // empty name, and no "." or "..".
+    const std::string_view names = text.substr(3);
+    bool unnameable = false;
+    for (const char c : names) {
+        unnameable |= (c == '/') | (c == '\0');
+    }
+    if (unnameable) {
+        return false;
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t cut = names.find('\\', start);
+        const std::size_t end = cut == std::string_view::npos ? names.size() : cut;
+        const std::size_t length = end - start;
+        if (length == 0 || (names[start] == '.' && (length == 1 || (length == 2 && names[start + 1] == '.')))) {
             return false;
         }
-        if (c == '\\') {
-            const std::size_t length = i - start;
-            if (length == 0 || (text[start] == '.' && (length == 1 || (length == 2 && text[start + 1] == '.')))) {
-                return false;
-            }
-            start = i + 1;
+        if (cut == std::string_view::npos) {
+            return true;
         }
+        start = cut + 1;
     }
-    return true;
 }
 
 std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::string_view current) const {
-    // The walk writes a listing's own child paths and "<path>\..": both are read off the text.
-    if (isCanonical(written)) {
-        return std::string(written);
-    }
+    // The walk writes a listing's own child paths and "<path>\..": both are read off the text. A
+    // canonical path never ends in "\..", so that is looked at first.
     if (written.ends_with("\\..")) {
         std::string_view up = written.substr(0, written.size() - 3);
         if (up.size() == 2 && up[1] == ':') {
@@ -227,6 +231,8 @@ std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::str
             const std::size_t cut = up.rfind('\\');
             return std::string(cut == 2 ? up.substr(0, 3) : up.substr(0, cut));
         }
+    } else if (isCanonical(written)) {
+        return std::string(written);
     }
     if (table_.parse(written)) {
         return locate(written).path.text();

@@ -30,11 +30,11 @@ ReadAhead::~ReadAhead() {
     }
 }
 
-std::vector<ReadAhead::Job> ReadAhead::jobsFor(const std::shared_ptr<const std::string>& root,
-                                               const std::string& parentText,
-                                               const std::vector<std::string>& subdirs, Clock::time_point now) {
-    std::vector<Job> jobs;
-    jobs.reserve(subdirs.size());
+std::vector<ReadAhead::Waiting> ReadAhead::readsFor(const std::shared_ptr<const std::string>& root,
+                                                    const std::string& parentText,
+                                                    const std::vector<std::string>& subdirs, Clock::time_point now) {
+    std::vector<Waiting> reads;
+    reads.reserve(subdirs.size());
     const bool atRoot = parentText.back() == '\\';
     for (const std::string& name : subdirs) {
         std::string key;
@@ -44,57 +44,72 @@ std::vector<ReadAhead::Job> ReadAhead::jobsFor(const std::shared_ptr<const std::
             key += '\\';
         }
         key += name;
-        jobs.push_back(Job{std::move(key), root, 0, now});
+        reads.push_back(Waiting{std::make_shared<const std::string>(std::move(key)), root, now});
     }
-    return jobs;
+    return reads;
 }
 
-void ReadAhead::sweepLocked(Clock::time_point now) {
+bool ReadAhead::sweepLocked(Clock::time_point now) {
     // A walk over everything: done now and then, not at every request.
     if (now - lastSweep_ < kForgetAfter / 4) {
-        return;
+        return false;
     }
     lastSweep_ = now;
-    std::erase_if(slots_, [now](const auto& entry) {
+    std::erase_if(entries_, [now](const auto& entry) {
         return !entry.second.running && now - entry.second.requestedAt > kForgetAfter;
     });
-    std::erase_if(waiting_, [now](const Job& job) { return now - job.requestedAt > kForgetAfter; });
+    std::erase_if(waiting_, [now](const auto& read) { return now - read.second.requestedAt > kForgetAfter; });
+    return true;
 }
 
-void ReadAhead::admitLocked(Job job) {
-    Slot& slot = slots_[job.key];
-    slot.requestedAt = job.requestedAt;
-    slot.ticket = job.ticket = ++lastTicket_;
-    // A job left behind for the same directory (its slot was taken or forgotten) now answers this slot.
-    if (auto [at, inserted] = queued_.insert(std::move(job)); !inserted) {
-        auto node = queued_.extract(at);
-        node.value().ticket = slot.ticket;
-        queued_.insert(std::move(node));
+bool ReadAhead::admitLocked(Waiting& read, Entries::iterator& near) {
+    const std::string_view at = *read.key;
+    const std::size_t before = entries_.size();
+    // Nothing is moved from `read` unless it is admitted.
+    const auto entry = entries_.try_emplace(near, at, Entry{});
+    if (entries_.size() == before) {
+        near = std::next(entry);
+        return false;
     }
+    entry->second = Entry{std::move(read.key), std::move(read.root), false, false, read.requestedAt};
+    near = std::next(entry);
+    return true;
 }
 
-std::size_t ReadAhead::queueLocked(std::vector<Job>& jobs, Clock::time_point now) {
-    sweepLocked(now);
+std::size_t ReadAhead::queueLocked(std::vector<Waiting>& reads, Clock::time_point now, Entries::iterator near) {
+    if (sweepLocked(now)) {
+        near = entries_.end();  // it may have been swept
+    }
     std::size_t queued = 0;
-    for (Job& job : jobs) {
-        if (slots_.contains(job.key)) {
-            continue;
-        }
-        // Full: a queued job that the walk comes to after this one waits instead.
-        while (heldLocked() >= kMostAhead && !queued_.empty() && WalkOrder()(job, *queued_.rbegin())) {
-            auto node = queued_.extract(std::prev(queued_.end()));
-            const auto slot = slots_.find(node.value().key);
-            if (slot != slots_.end() && slot->second.ticket == node.value().ticket) {
-                slots_.erase(slot);
-                waiting_.insert(std::move(node));
+    for (Waiting& read : reads) {
+        const std::string_view at = *read.key;
+        // Full: a queued read that the walk comes to after this one waits instead.
+        while (heldLocked() >= kMostAhead) {
+            auto last = entries_.end();
+            while (last != entries_.begin() && std::prev(last)->second.running) {
+                --last;
             }
+            if (last == entries_.begin() || !WalkOrder()(at, std::prev(last)->first)) {
+                break;
+            }
+            Entry& later = std::prev(last)->second;
+            const std::string_view laterAt = *later.key;
+            waiting_.try_emplace(laterAt, Waiting{std::move(later.key), std::move(later.root), later.requestedAt});
+            entries_.erase(std::prev(last));
+            near = entries_.end();  // it may have stood there
         }
         if (heldLocked() >= kMostAhead) {
-            waiting_.insert(std::move(job));
+            if (!entries_.contains(at)) {
+                waiting_.try_emplace(at, std::move(read));
+            }
             continue;
         }
-        admitLocked(std::move(job));
-        ++queued;
+        if (!waiting_.empty()) {
+            waiting_.erase(at);
+        }
+        if (admitLocked(read, near)) {
+            ++queued;
+        }
     }
     while (waiting_.size() > kMostWaiting) {
         waiting_.erase(std::prev(waiting_.end()));
@@ -109,9 +124,11 @@ std::size_t ReadAhead::refillLocked() {
     }
     std::size_t queued = 0;
     while (heldLocked() < kMostAhead && !waiting_.empty()) {
-        auto node = waiting_.extract(waiting_.begin());
-        if (!slots_.contains(node.value().key)) {
-            admitLocked(std::move(node.value()));
+        auto first = waiting_.begin();
+        Waiting read = std::move(first->second);
+        waiting_.erase(first);
+        auto near = entries_.end();
+        if (admitLocked(read, near)) {
             ++queued;
         }
     }
@@ -119,12 +136,11 @@ std::size_t ReadAhead::refillLocked() {
 }
 
 std::optional<ReadAhead::Job> ReadAhead::nextLocked() {
-    while (!queued_.empty()) {
-        Job job = std::move(queued_.extract(queued_.begin()).value());
-        auto slot = slots_.find(job.key);
-        if (slot != slots_.end() && slot->second.ticket == job.ticket) {
-            slot->second.running = true;
-            return job;
+    // Those under way stand first, about as many as there are workers.
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (!entry->second.running) {
+            entry->second.running = true;
+            return Job{entry, entry->second.key, entry->second.root};
         }
     }
     return std::nullopt;
@@ -132,7 +148,10 @@ std::optional<ReadAhead::Job> ReadAhead::nextLocked() {
 
 std::size_t ReadAhead::collectLocked(Clock::time_point now) {
     for (Finished& finished : finished_) {
-        ready_.insert_or_assign(std::move(finished.key), Collected{std::move(finished.done), now});
+        // The table's key is a view of the read's own path: an older read of the directory goes first.
+        const std::string_view at = *finished.key;
+        ready_.erase(at);
+        ready_.emplace(at, Collected{std::move(finished.key), std::move(finished.done), now});
     }
     finished_.clear();
     // Now and then, as for the queue: reads the walk passed by are not kept for ever.
@@ -161,11 +180,11 @@ void ReadAhead::request(const std::string& root, const std::string& parentText,
     if (!lastRoot_ || *lastRoot_ != root) {
         lastRoot_ = std::make_shared<const std::string>(root);
     }
-    std::vector<Job> jobs = jobsFor(lastRoot_, parentText, subdirs, now);
+    std::vector<Waiting> reads = readsFor(lastRoot_, parentText, subdirs, now);
     std::size_t queued = 0;
     {
         std::lock_guard lock(mutex_);
-        queued = queueLocked(jobs, now);
+        queued = queueLocked(reads, now, entries_.end());
         while (threads_.size() < threadCount_) {
             threads_.emplace_back([this] { work(); });
         }
@@ -199,14 +218,13 @@ std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
     std::size_t queued = collectLocked(Clock::now());
     std::optional<Done> done = takeReady();
     if (!done) {
-        const auto slot = slots_.find(dosPath);
-        if (slot == slots_.end()) {
+        const auto entry = entries_.find(dosPath);
+        if (entry == entries_.end()) {
             // Read here and now; waiting for room, it would only be read again.
-            waiting_.erase(Job{dosPath, nullptr, 0, {}});
-        } else if (!slot->second.running) {
-            // A queued read is sooner made here than waited for. Its job stays queued and is passed over: a
-            // job whose slot is gone, or answers another ticket, is no longer asked for.
-            slots_.erase(slot);
+            waiting_.erase(dosPath);
+        } else if (!entry->second.running) {
+            // A queued read is sooner made here than waited for.
+            entries_.erase(entry);
         } else {
             const Clock::time_point watchUntil = Clock::now() + kWatchFor;
             bool running = true;
@@ -217,10 +235,10 @@ std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
                     spinPause();
                 }
                 lock.lock();
-                running = slots_.contains(dosPath);
+                running = entries_.contains(dosPath);
             }
             takerWaits_ = true;
-            readFinished_.wait(lock, [&] { return !slots_.contains(dosPath); });
+            readFinished_.wait(lock, [&] { return !entries_.contains(dosPath); });
             takerWaits_ = false;
             queued += collectLocked(Clock::now());
             done = takeReady();
@@ -235,17 +253,29 @@ std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
 
 void ReadAhead::forget(const std::string& dosPath) {
     std::lock_guard lock(mutex_);
-    // A read under way finishes into nothing: its ticket is gone with the slot.
-    slots_.erase(dosPath);
-    std::erase_if(finished_, [&](const Finished& finished) { return finished.key == dosPath; });
+    // A read under way finishes into nothing.
+    if (const auto entry = entries_.find(dosPath); entry != entries_.end()) {
+        if (entry->second.running) {
+            entry->second.dropped = true;
+        } else {
+            entries_.erase(entry);
+        }
+    }
+    std::erase_if(finished_, [&](const Finished& finished) { return *finished.key == dosPath; });
     ready_.erase(dosPath);
     collected_ = ready_.size();
 }
 
 void ReadAhead::clear() {
     std::lock_guard lock(mutex_);
-    slots_.clear();
-    queued_.clear();
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->second.running) {
+            entry->second.dropped = true;
+            ++entry;
+        } else {
+            entry = entries_.erase(entry);
+        }
+    }
     waiting_.clear();
     finished_.clear();
     ready_.clear();
@@ -257,7 +287,9 @@ void ReadAhead::work() {
     std::optional<Job> job;
     for (;;) {
         if (!job) {
-            jobsReady_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            jobsReady_.wait(lock, [this] {
+                return stopping_ || std::ranges::any_of(entries_, [](const auto& e) { return !e.second.running; });
+            });
             if (stopping_) {
                 return;
             }
@@ -269,22 +301,23 @@ void ReadAhead::work() {
         lock.unlock();
 
         const Clock::time_point started = Clock::now();
-        std::optional<DosPath> path = DosPath::parse(job->key);
+        std::optional<DosPath> path = DosPath::parse(*job->key);
         Done done{path ? DirectoryReader::read(*job->root, *path, mounts_) : DirectoryReader::Result{ENOENT}, started};
-        // Go on down, ahead of the walk: the subdirectories' jobs are made ready outside the lock.
-        std::vector<Job> children;
+        // Go on down, ahead of the walk: the subdirectories' reads are made ready outside the lock.
+        std::vector<Waiting> children;
         if (done.result.error == 0) {
-            children = jobsFor(job->root, job->key, done.result.subdirs, started);
+            children = readsFor(job->root, *job->key, done.result.subdirs, started);
         }
 
         lock.lock();
         std::size_t queued = 0;
-        const auto slot = slots_.find(job->key);
-        if (slot != slots_.end() && slot->second.ticket == job->ticket) {
-            slots_.erase(slot);
+        const bool dropped = job->entry->second.dropped;
+        // The subdirectories belong just where the directory stood.
+        const auto near = entries_.erase(job->entry);
+        if (!dropped) {
             finished_.push_back(Finished{std::move(job->key), std::move(done)});
             finishedReads_.fetch_add(1, std::memory_order_relaxed);
-            queued = queueLocked(children, started);
+            queued = queueLocked(children, started, near);
         }
         // The next read is taken under the same lock: one hand-over fewer for each directory.
         job = stopping_ ? std::nullopt : nextLocked();

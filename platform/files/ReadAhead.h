@@ -18,10 +18,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -67,8 +68,21 @@ public:
     // DOS texts that is byte order with "\" before every other byte, so a directory's whole subtree comes
     // before a sibling whose name merely starts with its name.
     static bool walkBefore(std::string_view a, std::string_view b) noexcept {
-        const auto [at, unused] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-        const std::size_t i = static_cast<std::size_t>(at - a.begin());
+        // Paths in one queue share long fronts: they are compared eight bytes at a time.
+        const std::size_t shorter = std::min(a.size(), b.size());
+        std::size_t i = 0;
+        for (; i + 8 <= shorter; i += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) {
+                break;
+            }
+        }
+        while (i < shorter && a[i] == b[i]) {
+            ++i;
+        }
         if (i == a.size() || i == b.size()) {
             return a.size() < b.size();
         }
@@ -77,45 +91,62 @@ public:
     }
 
 private:
-    struct Job {
-        std::string key;  // the directory's canonical DOS path
-        std::shared_ptr<const std::string> root;
-        std::uint64_t ticket = 0;
-        Clock::time_point requestedAt;
-    };
+    using Key = std::shared_ptr<const std::string>;  // a directory's canonical DOS path, shared, never copied
     struct WalkOrder {
-        bool operator()(const Job& a, const Job& b) const noexcept { return walkBefore(a.key, b.key); }
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept { return walkBefore(a, b); }
     };
-    using Jobs = std::set<Job, WalkOrder>;
-    // A read queued or under way.
-    struct Slot {
+    // A read asked for: queued, or under way. An entry under way is removed by its worker alone, which
+    // holds on to it meanwhile; one forgotten meanwhile is only marked, and its read dropped.
+    struct Entry {
+        Key key;
+        std::shared_ptr<const std::string> root;
         bool running = false;
-        std::uint64_t ticket = 0;  // which job this slot answers; a read for another one is dropped
+        bool dropped = false;
         Clock::time_point requestedAt;
+    };
+    // One ordered table: the first entry not under way is the next read, and a look-up is a few
+    // comparisons of paths, with nothing copied.
+    using Entries = std::map<std::string_view, Entry, WalkOrder>;
+    // A read asked for while there was no room.
+    struct Waiting {
+        Key key;
+        std::shared_ptr<const std::string> root;
+        Clock::time_point requestedAt;
+    };
+    using WaitingReads = std::map<std::string_view, Waiting, WalkOrder>;
+    // What a worker takes along: its entry, and that entry's key and root.
+    struct Job {
+        Entries::iterator entry;
+        Key key;
+        std::shared_ptr<const std::string> root;
     };
     struct Finished {
-        std::string key;
+        Key key;
         Done done;
     };
 
     void work();
-    static std::vector<Job> jobsFor(const std::shared_ptr<const std::string>& root, const std::string& parentText,
-                                    const std::vector<std::string>& subdirs, Clock::time_point now);
+    static std::vector<Waiting> readsFor(const std::shared_ptr<const std::string>& root,
+                                         const std::string& parentText, const std::vector<std::string>& subdirs,
+                                         Clock::time_point now);
     // Under the lock: how many reads hold room now.
-    std::size_t heldLocked() const noexcept { return slots_.size() + finished_.size() + collected_; }
+    std::size_t heldLocked() const noexcept { return entries_.size() + finished_.size() + collected_; }
     // Under the lock: queues what there is room for, ahead of what the walk comes to later, and lets the
-    // rest wait. Returns how many were queued.
-    std::size_t queueLocked(std::vector<Job>& jobs, Clock::time_point now);
-    // Under the lock: gives a slot and a place in the queue to a job.
-    void admitLocked(Job job);
-    // Under the lock: queues waiting jobs while there is room. Returns how many were queued.
+    // rest wait. `near` is where the first of `reads` belongs in the table, when known (siblings in order
+    // then follow one another without a search). Returns how many were queued.
+    std::size_t queueLocked(std::vector<Waiting>& reads, Clock::time_point now, Entries::iterator near);
+    // Under the lock: gives a read its entry, looked for from `near`; false when it had one already.
+    bool admitLocked(Waiting& read, Entries::iterator& near);
+    // Under the lock: queues waiting reads while there is room. Returns how many were queued.
     std::size_t refillLocked();
-    // Under the lock: the next queued job that still answers its slot, marked running; nullopt when none.
+    // Under the lock: the first queued read in walk order, marked under way; nullopt when none.
     std::optional<Job> nextLocked();
     // Under the lock: moves the finished reads into the caller's table and gives back the room of those it
     // took since.
     std::size_t collectLocked(Clock::time_point now);
-    void sweepLocked(Clock::time_point now);
+    // Under the lock, now and then: drops what nobody took for kForgetAfter. Returns whether it ran.
+    bool sweepLocked(Clock::time_point now);
     void wakeWorkers(std::size_t jobs);
 
     const unsigned threadCount_;
@@ -123,12 +154,10 @@ private:
     SpinningLock mutex_;
     std::condition_variable_any jobsReady_;
     std::condition_variable_any readFinished_;
-    Jobs queued_;   // each with a slot; the first in walk order is read first
-    Jobs waiting_;  // no slot yet
-    std::unordered_map<std::string, Slot> slots_;
+    Entries entries_;                 // queued or under way
+    WaitingReads waiting_;            // no room yet
     std::vector<Finished> finished_;  // read, not yet collected by the caller
     std::size_t collected_ = 0;       // in the caller's table when it last collected
-    std::uint64_t lastTicket_ = 0;
     Clock::time_point lastSweep_;
     bool stopping_ = false;
     bool takerWaits_ = false;           // the caller waits in take() for a read under way
@@ -137,10 +166,11 @@ private:
 
     // The caller's own: no lock.
     struct Collected {
+        Key key;
         Done done;
         Clock::time_point collectedAt;
     };
-    std::unordered_map<std::string, Collected> ready_;
+    std::unordered_map<std::string_view, Collected> ready_;
     std::size_t takenSinceCollect_ = 0;
     Clock::time_point lastReadySweep_;
     std::shared_ptr<const std::string> lastRoot_;  // shared by the jobs of one drive

@@ -56,7 +56,9 @@ protected:
 TEST(ReadAheadOrder, DepthFirstInByteOrder) {
     const std::vector<std::string> walkOrder = {
         "a:\\",       "c:\\",         "c:\\A",       "c:\\a",        "c:\\a\\ b", "c:\\a\\b",
-        "c:\\a\\b\\c", "c:\\a\\b0",     "c:\\a b",     "c:\\a!",       "c:\\a[",   "c:\\a\xc3\xa9",
+        "c:\\a\\b\\c", "c:\\a\\b0",     "c:\\a b",     "c:\\a!",       "c:\\a[",
+        "c:\\along name", "c:\\along name\\x", "c:\\along name\\x\\yet longer", "c:\\along name b",
+        "c:\\along namf", "c:\\a\xc3\xa9",
         "c:\\b",      "c:\\\xff",      "d:\\",        "d:\\x",
     };
     for (std::size_t i = 0; i < walkOrder.size(); ++i) {
