@@ -30,21 +30,24 @@ ReadAhead::~ReadAhead() {
     }
 }
 
-std::vector<ReadAhead::Waiting> ReadAhead::readsFor(const std::shared_ptr<const std::string>& root,
-                                                    const std::string& parentText,
-                                                    const std::vector<std::string>& subdirs, Clock::time_point now) {
-    std::vector<Waiting> reads;
+std::vector<ReadAhead::Read> ReadAhead::readsFor(const std::shared_ptr<const std::string>& root,
+                                                 const std::string& parentText,
+                                                 const std::vector<std::string>& subdirs, Clock::time_point now) {
+    std::vector<Read> reads;
     reads.reserve(subdirs.size());
     const bool atRoot = parentText.back() == '\\';
+    Entries made;
     for (const std::string& name : subdirs) {
-        std::string key;
-        key.reserve(parentText.size() + 1 + name.size());
-        key += parentText;
+        std::string text;
+        text.reserve(parentText.size() + 1 + name.size());
+        text += parentText;
         if (!atRoot) {
-            key += '\\';
+            text += '\\';
         }
-        key += name;
-        reads.push_back(Waiting{std::make_shared<const std::string>(std::move(key)), root, now});
+        text += name;
+        Key key = std::make_shared<const std::string>(std::move(text));
+        const std::string_view at = *key;
+        reads.push_back(made.extract(made.try_emplace(at, Entry{std::move(key), root, false, false, now}).first));
     }
     return reads;
 }
@@ -62,27 +65,19 @@ bool ReadAhead::sweepLocked(Clock::time_point now) {
     return true;
 }
 
-bool ReadAhead::admitLocked(Waiting& read, Entries::iterator& near) {
-    const std::string_view at = *read.key;
-    const std::size_t before = entries_.size();
-    // Nothing is moved from `read` unless it is admitted.
-    const auto entry = entries_.try_emplace(near, at, Entry{});
-    if (entries_.size() == before) {
-        near = std::next(entry);
-        return false;
-    }
-    entry->second = Entry{std::move(read.key), std::move(read.root), false, false, read.requestedAt};
+bool ReadAhead::admitLocked(Read& read, Entries::iterator& near) {
+    const auto entry = entries_.insert(near, std::move(read));
     near = std::next(entry);
-    return true;
+    return read.empty();
 }
 
-std::size_t ReadAhead::queueLocked(std::vector<Waiting>& reads, Clock::time_point now, Entries::iterator near) {
+std::size_t ReadAhead::queueLocked(std::vector<Read>& reads, Clock::time_point now, Entries::iterator near) {
     if (sweepLocked(now)) {
         near = entries_.end();  // it may have been swept
     }
     std::size_t queued = 0;
-    for (Waiting& read : reads) {
-        const std::string_view at = *read.key;
+    for (Read& read : reads) {
+        const std::string_view at = read.key();
         // Full: a queued read that the walk comes to after this one waits instead.
         while (heldLocked() >= kMostAhead) {
             auto last = entries_.end();
@@ -92,15 +87,12 @@ std::size_t ReadAhead::queueLocked(std::vector<Waiting>& reads, Clock::time_poin
             if (last == entries_.begin() || !WalkOrder()(at, std::prev(last)->first)) {
                 break;
             }
-            Entry& later = std::prev(last)->second;
-            const std::string_view laterAt = *later.key;
-            waiting_.try_emplace(laterAt, Waiting{std::move(later.key), std::move(later.root), later.requestedAt});
-            entries_.erase(std::prev(last));
+            waiting_.insert(entries_.extract(std::prev(last)));
             near = entries_.end();  // it may have stood there
         }
         if (heldLocked() >= kMostAhead) {
             if (!entries_.contains(at)) {
-                waiting_.try_emplace(at, std::move(read));
+                waiting_.insert(std::move(read));
             }
             continue;
         }
@@ -124,9 +116,7 @@ std::size_t ReadAhead::refillLocked() {
     }
     std::size_t queued = 0;
     while (heldLocked() < kMostAhead && !waiting_.empty()) {
-        auto first = waiting_.begin();
-        Waiting read = std::move(first->second);
-        waiting_.erase(first);
+        Read read = waiting_.extract(waiting_.begin());
         auto near = entries_.end();
         if (admitLocked(read, near)) {
             ++queued;
@@ -180,7 +170,7 @@ void ReadAhead::request(const std::string& root, const std::string& parentText,
     if (!lastRoot_ || *lastRoot_ != root) {
         lastRoot_ = std::make_shared<const std::string>(root);
     }
-    std::vector<Waiting> reads = readsFor(lastRoot_, parentText, subdirs, now);
+    std::vector<Read> reads = readsFor(lastRoot_, parentText, subdirs, now);
     std::size_t queued = 0;
     {
         std::lock_guard lock(mutex_);
@@ -285,6 +275,9 @@ void ReadAhead::clear() {
 void ReadAhead::work() {
     std::unique_lock lock(mutex_);
     std::optional<Job> job;
+    // Made and let go of outside the lock: the entries of the subdirectories, and the one just read.
+    std::vector<Read> children;
+    Read done;
     for (;;) {
         if (!job) {
             jobsReady_.wait(lock, [this] {
@@ -299,23 +292,25 @@ void ReadAhead::work() {
             }
         }
         lock.unlock();
+        children.clear();
+        done = Read();
 
         const Clock::time_point started = Clock::now();
         std::optional<DosPath> path = DosPath::parse(*job->key);
-        Done done{path ? DirectoryReader::read(*job->root, *path, mounts_) : DirectoryReader::Result{ENOENT}, started};
-        // Go on down, ahead of the walk: the subdirectories' reads are made ready outside the lock.
-        std::vector<Waiting> children;
-        if (done.result.error == 0) {
-            children = readsFor(job->root, *job->key, done.result.subdirs, started);
+        Done read{path ? DirectoryReader::read(*job->root, *path, mounts_) : DirectoryReader::Result{ENOENT}, started};
+        // Go on down, ahead of the walk.
+        if (read.result.error == 0) {
+            children = readsFor(job->root, *job->key, read.result.subdirs, started);
         }
 
         lock.lock();
         std::size_t queued = 0;
         const bool dropped = job->entry->second.dropped;
         // The subdirectories belong just where the directory stood.
-        const auto near = entries_.erase(job->entry);
+        const auto near = std::next(job->entry);
+        done = entries_.extract(job->entry);
         if (!dropped) {
-            finished_.push_back(Finished{std::move(job->key), std::move(done)});
+            finished_.push_back(Finished{std::move(job->key), std::move(read)});
             finishedReads_.fetch_add(1, std::memory_order_relaxed);
             queued = queueLocked(children, started, near);
         }

@@ -106,15 +106,10 @@ private:
         Clock::time_point requestedAt;
     };
     // One ordered table: the first entry not under way is the next read, and a look-up is a few
-    // comparisons of paths, with nothing copied.
+    // comparisons of paths, with nothing copied. Entries are made and let go of outside the lock, and
+    // only linked in and out under it.
     using Entries = std::map<std::string_view, Entry, WalkOrder>;
-    // A read asked for while there was no room.
-    struct Waiting {
-        Key key;
-        std::shared_ptr<const std::string> root;
-        Clock::time_point requestedAt;
-    };
-    using WaitingReads = std::map<std::string_view, Waiting, WalkOrder>;
+    using Read = Entries::node_type;
     // What a worker takes along: its entry, and that entry's key and root.
     struct Job {
         Entries::iterator entry;
@@ -127,17 +122,17 @@ private:
     };
 
     void work();
-    static std::vector<Waiting> readsFor(const std::shared_ptr<const std::string>& root,
-                                         const std::string& parentText, const std::vector<std::string>& subdirs,
-                                         Clock::time_point now);
+    static std::vector<Read> readsFor(const std::shared_ptr<const std::string>& root, const std::string& parentText,
+                                      const std::vector<std::string>& subdirs, Clock::time_point now);
     // Under the lock: how many reads hold room now.
     std::size_t heldLocked() const noexcept { return entries_.size() + finished_.size() + collected_; }
     // Under the lock: queues what there is room for, ahead of what the walk comes to later, and lets the
     // rest wait. `near` is where the first of `reads` belongs in the table, when known (siblings in order
     // then follow one another without a search). Returns how many were queued.
-    std::size_t queueLocked(std::vector<Waiting>& reads, Clock::time_point now, Entries::iterator near);
-    // Under the lock: gives a read its entry, looked for from `near`; false when it had one already.
-    bool admitLocked(Waiting& read, Entries::iterator& near);
+    // Reads not taken in stay in `reads`.
+    std::size_t queueLocked(std::vector<Read>& reads, Clock::time_point now, Entries::iterator near);
+    // Under the lock: links a read in, looked for from `near`; false (and `read` kept) when it was in.
+    bool admitLocked(Read& read, Entries::iterator& near);
     // Under the lock: queues waiting reads while there is room. Returns how many were queued.
     std::size_t refillLocked();
     // Under the lock: the first queued read in walk order, marked under way; nullopt when none.
@@ -155,7 +150,7 @@ private:
     std::condition_variable_any jobsReady_;
     std::condition_variable_any readFinished_;
     Entries entries_;                 // queued or under way
-    WaitingReads waiting_;            // no room yet
+    Entries waiting_;                 // no room yet
     std::vector<Finished> finished_;  // read, not yet collected by the caller
     std::size_t collected_ = 0;       // in the caller's table when it last collected
     Clock::time_point lastSweep_;
