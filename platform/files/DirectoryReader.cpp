@@ -74,10 +74,10 @@ DirectoryReader::Result DirectoryReader::read(const std::string& root, const Dos
         ::close(fd);
         return result;
     }
-    // Named directories (and entries of no named type) are looked at once the whole directory is read.
-    std::vector<std::pair<std::string, unsigned char>> maybeSubdirs;
+    // Named directories, and entries of no named type, are looked at once the whole directory is read.
+    std::vector<std::string> untyped;
     alignas(dirent64) char buffer[32 * 1024];
-    for (;;) {
+    for (bool first = true;; first = false) {
         const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
         if (got < 0) {
             result.error = errno;
@@ -85,6 +85,10 @@ DirectoryReader::Result DirectoryReader::read(const std::string& root, const Dos
         }
         if (got == 0) {
             break;
+        }
+        if (first) {
+            // Room for about as many entries as the first batch holds, most of them files.
+            result.files.reserve(static_cast<std::size_t>(got) / 24);
         }
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
@@ -94,33 +98,46 @@ DirectoryReader::Result DirectoryReader::read(const std::string& root, const Dos
                 continue;
             }
             const unsigned char type = entry->d_type;
-            if (type == DT_DIR || type == DT_UNKNOWN) {
-                maybeSubdirs.emplace_back(name, type);
+            if (type == DT_DIR) {
+                result.subdirs.emplace_back(name);
+            } else if (type == DT_UNKNOWN) {
+                untyped.emplace_back(name);
             } else if (type == DT_REG || type == DT_LNK) {
                 result.files.push_back(FileEntry{name, name[0] == '.', false});
             }
         }
     }
     bool noMountPoint = false;
-    if (mounts != nullptr && result.error == 0 && maybeSubdirs.size() >= kManySubdirectories) {
+    if (mounts != nullptr && result.error == 0 && result.subdirs.size() >= kManySubdirectories) {
         const std::shared_ptr<const MountPoints> points = mounts->current();
         noMountPoint = points != nullptr && !points->anyIn(path.nativeUnder(root));
     }
-    for (auto& [name, type] : maybeSubdirs) {
-        if (type == DT_DIR && noMountPoint) {
-            result.subdirs.push_back(std::move(name));
-            continue;
-        }
+    // What the entry is now: a subdirectory of this file system to keep, a file, or neither.
+    enum class Kind { subdirectory, file, other };
+    const auto kindOf = [&](const std::string& name) {
         struct statx sx {};
         if (::statx(fd, name.c_str(), kStatFlags, STATX_TYPE | STATX_MNT_ID, &sx) != 0) {
-            continue;  // gone since the directory was read
+            return Kind::other;  // gone since the directory was read
         }
         if (S_ISDIR(sx.stx_mode)) {
-            if (isOwnSubdirectory(sx, result.stamp)) {
-                result.subdirs.push_back(std::move(name));
-            }
-        } else if (S_ISREG(sx.stx_mode) || S_ISLNK(sx.stx_mode)) {
-            result.files.push_back(FileEntry{name, name[0] == '.', false});
+            return isOwnSubdirectory(sx, result.stamp) ? Kind::subdirectory : Kind::other;
+        }
+        return S_ISREG(sx.stx_mode) || S_ISLNK(sx.stx_mode) ? Kind::file : Kind::other;
+    };
+    const auto keep = [&](std::string& name) {
+        const Kind kind = kindOf(name);
+        if (kind == Kind::file) {
+            const bool hidden = name[0] == '.';
+            result.files.push_back(FileEntry{std::move(name), hidden, false});
+        }
+        return kind == Kind::subdirectory;
+    };
+    if (!noMountPoint) {
+        std::erase_if(result.subdirs, [&](std::string& name) { return !keep(name); });
+    }
+    for (std::string& name : untyped) {
+        if (keep(name)) {
+            result.subdirs.push_back(std::move(name));
         }
     }
     ::close(fd);
