@@ -73,10 +73,13 @@ PatternList::PatternList(std::string_view patterns) : text_(patterns) {
             const std::uint64_t bit = std::uint64_t{1} << wildcards_.size();
             const auto index = [](char c) { return static_cast<unsigned char>(c); };
             if (w.kind == Wildcard::Kind::suffix) {
-                if (w.folded.empty()) {
+                const std::size_t n = w.folded.size();
+                if (n == 0) {
                     anyName_ |= bit;
-                } else {
+                } else if (n == 1) {
                     byLast_[index(w.folded.back())] |= bit;
+                } else {
+                    byEnding_[endingOf(index(w.folded[n - 2]), index(w.folded[n - 1]))] |= bit;
                 }
             } else if (w.folded[0] == '*' || w.folded[0] == '?') {
                 anyName_ |= bit;
@@ -92,6 +95,9 @@ bool PatternList::matches(std::string_view name) const noexcept {
     std::uint64_t candidates = anyName_;
     if (!name.empty()) {
         candidates |= byFirst_[fold(name.front())] | byLast_[fold(name.back())];
+        if (name.size() >= 2) {
+            candidates |= byEnding_[endingOf(fold(name[name.size() - 2]), fold(name.back()))];
+        }
     }
     for (; candidates != 0; candidates &= candidates - 1) {
         if (matchesOne(wildcards_[static_cast<std::size_t>(__builtin_ctzll(candidates))], name)) {

@@ -34,11 +34,17 @@ private:
 
     std::string text_;
     std::vector<Wildcard> wildcards_;
-    // Which of the first 64 wildcards can take a name by its first or its last character (folded), and
-    // which can take any: a name is tried against those alone, mostly none or one.
+    // Which of the first 64 wildcards can take a name by its first character, by its last one or by its
+    // last two (folded; two by a small hash), and which can take any: a name is tried against those
+    // alone, mostly none or one.
     static constexpr std::size_t kIndexed = 64;
+    static constexpr std::size_t kEndings = 1024;
+    static std::size_t endingOf(unsigned char beforeLast, unsigned char last) noexcept {
+        return (static_cast<std::size_t>(beforeLast) * 167 + last) % kEndings;
+    }
     std::array<std::uint64_t, 256> byFirst_{};
     std::array<std::uint64_t, 256> byLast_{};
+    std::array<std::uint64_t, kEndings> byEnding_{};
     std::uint64_t anyName_ = 0;
 };
 
