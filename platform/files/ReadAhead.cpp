@@ -139,9 +139,13 @@ std::optional<ReadAhead::Job> ReadAhead::nextLocked() {
 std::size_t ReadAhead::collectLocked(Clock::time_point now) {
     for (Finished& finished : finished_) {
         // The table's key is a view of the read's own path: an older read of the directory goes first.
-        const std::string_view at = *finished.key;
-        ready_.erase(at);
-        ready_.emplace(at, Collected{std::move(finished.key), std::move(finished.done), now});
+        const ReadyKey at(*finished.key, finished.hash);
+        auto [entry, inserted] = ready_.try_emplace(at);
+        if (!inserted) {
+            ready_.erase(entry);
+            entry = ready_.try_emplace(at).first;
+        }
+        entry->second = Collected{std::move(finished.key), std::move(finished.done), now};
     }
     finished_.clear();
     // Now and then, as for the queue: reads the walk passed by are not kept for ever.
@@ -184,7 +188,7 @@ void ReadAhead::request(const std::string& root, const std::string& parentText,
 
 std::optional<ReadAhead::Done> ReadAhead::take(const std::string& dosPath) {
     const auto takeReady = [&]() -> std::optional<Done> {
-        const auto ready = ready_.find(dosPath);
+        const auto ready = ready_.find(ReadyKey(dosPath));
         if (ready == ready_.end()) {
             return std::nullopt;
         }
@@ -252,7 +256,7 @@ void ReadAhead::forget(const std::string& dosPath) {
         }
     }
     std::erase_if(finished_, [&](const Finished& finished) { return *finished.key == dosPath; });
-    ready_.erase(dosPath);
+    ready_.erase(ReadyKey(dosPath));
     collected_ = ready_.size();
 }
 
@@ -302,6 +306,7 @@ void ReadAhead::work() {
         if (read.result.error == 0) {
             children = readsFor(job->root, *job->key, read.result.subdirs, started);
         }
+        const std::size_t hash = ReadyKey(*job->key).hash;
 
         lock.lock();
         std::size_t queued = 0;
@@ -310,7 +315,7 @@ void ReadAhead::work() {
         const auto near = std::next(job->entry);
         done = entries_.extract(job->entry);
         if (!dropped) {
-            finished_.push_back(Finished{std::move(job->key), std::move(read)});
+            finished_.push_back(Finished{std::move(job->key), hash, std::move(read)});
             finishedReads_.fetch_add(1, std::memory_order_relaxed);
             queued = queueLocked(children, started, near);
         }

@@ -118,7 +118,19 @@ private:
     };
     struct Finished {
         Key key;
+        std::size_t hash;  // of the path, worked out by the worker
         Done done;
+    };
+    // The caller's table is looked up by path, with the hash worked out where it is cheapest.
+    struct ReadyKey {
+        std::string_view path;
+        std::size_t hash;
+        explicit ReadyKey(std::string_view at) : path(at), hash(std::hash<std::string_view>{}(at)) {}
+        ReadyKey(std::string_view at, std::size_t known) : path(at), hash(known) {}
+        bool operator==(const ReadyKey& other) const noexcept { return hash == other.hash && path == other.path; }
+    };
+    struct ReadyHash {
+        std::size_t operator()(const ReadyKey& key) const noexcept { return key.hash; }
     };
 
     void work();
@@ -165,7 +177,7 @@ private:
         Done done;
         Clock::time_point collectedAt;
     };
-    std::unordered_map<std::string_view, Collected> ready_;
+    std::unordered_map<ReadyKey, Collected, ReadyHash> ready_;
     std::size_t takenSinceCollect_ = 0;
     Clock::time_point lastReadySweep_;
     std::shared_ptr<const std::string> lastRoot_;  // shared by the jobs of one drive
