@@ -1,5 +1,6 @@
 #include "platform/files/PatternList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform::files {
@@ -92,12 +93,13 @@ PatternList::PatternList(std::string_view patterns) : text_(patterns) {
 }
 
 bool PatternList::matches(std::string_view name) const noexcept {
-    std::uint64_t candidates = anyName_;
-    if (!name.empty()) {
-        candidates |= byFirst_[fold(name.front())] | byLast_[fold(name.back())];
-        if (name.size() >= 2) {
-            candidates |= byEnding_[endingOf(fold(name[name.size() - 2]), fold(name.back()))];
-        }
+    if (name.empty()) {
+        // No character to go by (".*" takes it, as a name without an extension): every wildcard is tried.
+        return std::ranges::any_of(wildcards_, [&](const Wildcard& w) { return matchesOne(w, name); });
+    }
+    std::uint64_t candidates = anyName_ | byFirst_[fold(name.front())] | byLast_[fold(name.back())];
+    if (name.size() >= 2) {
+        candidates |= byEnding_[endingOf(fold(name[name.size() - 2]), fold(name.back()))];
     }
     for (; candidates != 0; candidates &= candidates - 1) {
         if (matchesOne(wildcards_[static_cast<std::size_t>(__builtin_ctzll(candidates))], name)) {

@@ -19,10 +19,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -140,8 +140,8 @@ private:
     std::size_t heldLocked() const noexcept { return entries_.size() + finished_.size() + collected_; }
     // Under the lock: queues what there is room for, ahead of what the walk comes to later, and lets the
     // rest wait. `near` is where the first of `reads` belongs in the table, when known (siblings in order
-    // then follow one another without a search). Returns how many were queued.
-    // Reads not taken in stay in `reads`.
+    // then follow one another without a search). Returns how many were queued; those not taken in stay in
+    // `reads`.
     std::size_t queueLocked(std::vector<Read>& reads, Clock::time_point now, Entries::iterator near);
     // Under the lock: links a read in, looked for from `near`; false (and `read` kept) when it was in.
     bool admitLocked(Read& read, Entries::iterator& near);

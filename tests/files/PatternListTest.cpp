@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A trailing ".*" also takes a name without an extension.
         Case{"chklist.*", "chklist", true}, Case{"chklist.*", "CHKLIST.MS", true},
         Case{"chklist.*", "chklist.a.b", true}, Case{"chklist.*", "chklistx", false},
-        Case{"*.*", "README", true},
+        Case{"*.*", "README", true}, Case{".*", "", true}, Case{"x.*;.*", "", true}, Case{"x.*", "", false},
         // Lists: any one wildcard; empty ones are ignored; none matches nothing.
         Case{kAllTypes, "report.DA0", true}, Case{kAllTypes, "chklist", true},
         Case{kAllTypes, "notes.txt", false}, Case{";;*.tmp;", "x.tmp", true}, Case{"", "x.tmp", false},
