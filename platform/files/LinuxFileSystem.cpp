@@ -13,7 +13,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -184,6 +186,20 @@ void LinuxFileSystem::probeDrive(std::string_view driveText) {
     }
 }
 
+namespace {
+
+// The high bit of each byte of `word` that is zero, and of no other.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) noexcept {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+constexpr std::uint64_t bytesOf(char c) noexcept {
+    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+}  // namespace
+
 bool LinuxFileSystem::isCanonical(std::string_view text) const {
     if (text.size() < 3 || text[0] < 'a' || text[0] > 'z' || text[1] != ':' || text[2] != '\\') {
         return false;
@@ -195,28 +211,39 @@ bool LinuxFileSystem::isCanonical(std::string_view text) const {
     if (text.size() == 3) {
         return true;
     }
-    // Nothing a native name cannot hold, looked for in one sweep without a branch per byte; then no
-    // empty name, and no "." or "..".
+    // Eight bytes at a time: no "/" or NUL (which no native name holds), and between the "\"s no empty
+    // name, no "." and no "..". The walk asks this several times a directory.
     const std::string_view names = text.substr(3);
-    bool unnameable = false;
-    for (const char c : names) {
-        unnameable |= (c == '/') | (c == '\0');
-    }
-    if (unnameable) {
-        return false;
-    }
-    for (std::size_t start = 0;;) {
-        const std::size_t cut = names.find('\\', start);
-        const std::size_t end = cut == std::string_view::npos ? names.size() : cut;
+    const char* const p = names.data();
+    const std::size_t n = names.size();
+    std::size_t start = 0;
+    const auto nameEndsAt = [&](std::size_t end) {
         const std::size_t length = end - start;
-        if (length == 0 || (names[start] == '.' && (length == 1 || (length == 2 && names[start + 1] == '.')))) {
+        start = end + 1;
+        return length != 0 && !(p[end - length] == '.' && (length == 1 || (length == 2 && p[end - 1] == '.')));
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        if ((zeroBytes(word) | zeroBytes(word ^ bytesOf('/'))) != 0) {
             return false;
         }
-        if (cut == std::string_view::npos) {
-            return true;
+        for (std::uint64_t cuts = zeroBytes(word ^ bytesOf('\\')); cuts != 0; cuts &= cuts - 1) {
+            if (!nameEndsAt(i + static_cast<std::size_t>(__builtin_ctzll(cuts)) / 8)) {
+                return false;
+            }
         }
-        start = cut + 1;
     }
+    for (; i < n; ++i) {
+        if (p[i] == '/' || p[i] == '\0') {
+            return false;
+        }
+        if (p[i] == '\\' && !nameEndsAt(i)) {
+            return false;
+        }
+    }
+    return nameEndsAt(n);
 }
 
 std::string LinuxFileSystem::resolveDirectory(std::string_view written, std::string_view current) const {

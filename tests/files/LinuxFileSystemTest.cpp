@@ -338,6 +338,13 @@ TEST_F(LinuxFileSystemTest, ResolvesDrivesAndDirectories) {
         {"c:\\a\\b\\", "c:\\", "c:\\a\\b"},
         {"c:\\a b\\. \\x", "c:\\", "c:\\a b\\. \\x"},
         {"c:\\...\\..", "c:\\", "c:\\"},
+        // Long enough to be looked at eight bytes at a time, with the odd name inside a word or across two.
+        {"c:\\abcdefgh\\.\\x", "c:\\", "c:\\abcdefgh\\x"},
+        {"c:\\abcdefg\\..\\x", "c:\\", "c:\\x"},
+        {"c:\\abcdefghijklmno\\\\p", "c:\\", "c:\\abcdefghijklmno\\p"},
+        {"c:\\abcdefghijklmnopq\\", "c:\\", "c:\\abcdefghijklmnopq"},
+        {"c:\\abcdefg.\\...\\.x\\x..\\..y", "c:\\", "c:\\abcdefg.\\...\\.x\\x..\\..y"},
+        {"c:\\abcdefghijklmn\\..", "c:\\", "c:\\"},
     };
     for (const auto& [written, current, resolved] : cases) {
         EXPECT_EQ(fs->resolveDirectory(written, current), resolved) << written << " at " << current;
@@ -345,6 +352,8 @@ TEST_F(LinuxFileSystemTest, ResolvesDrivesAndDirectories) {
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("q:\\", "c:\\"); }), kDeviceUnavailable);
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("c:\\a/b", "c:\\"); }), kPathNotFound);
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("c:\\a/b\\..", "c:\\"); }), kPathNotFound);
+    EXPECT_EQ(errorOf([&] { fs->resolveDirectory("c:\\abcdefghijk/l", "c:\\"); }), kPathNotFound);
+    EXPECT_EQ(errorOf([&] { fs->resolveDirectory(std::string("c:\\abcdefghijk\0l", 17), "c:\\"); }), kPathNotFound);
     EXPECT_EQ(errorOf([&] { fs->resolveDirectory("q:\\a\\..", "c:\\"); }), kDeviceUnavailable);
 }
 
