@@ -16,6 +16,15 @@ namespace {
 // Whether the kernel has openat2: learnt from the first call that answers ENOSYS.
 std::atomic<bool> kernelLacksOpenat2{false};
 
+// A directory below `dir`, through no symbolic link. The descriptor, or -errno.
+int openat2(int dir, const char* path, int flags) {
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags | O_DIRECTORY | O_CLOEXEC);
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long fd = ::syscall(SYS_openat2, dir, path, &how, sizeof how);
+    return fd >= 0 ? static_cast<int>(fd) : -errno;
+}
+
 }  // namespace
 
 int DirectoryOpener::open(const std::string& root, std::span<const std::string> names, int flags,
@@ -42,22 +51,14 @@ int DirectoryOpener::openKernel(const std::string& root, std::span<const std::st
         }
         path += name;
     }
-    open_how how{};
-    how.flags = static_cast<std::uint64_t>(flags | O_DIRECTORY | O_CLOEXEC);
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
-    return fd >= 0 ? static_cast<int>(fd) : -errno;
+    return openat2(AT_FDCWD, path.c_str(), flags);
 }
 
 int DirectoryOpener::openBelow(int dir, const char* relative, int flags) {
     if (kernelLacksOpenat2.load(std::memory_order_relaxed)) {
         return -ENOSYS;
     }
-    open_how how{};
-    how.flags = static_cast<std::uint64_t>(flags | O_DIRECTORY | O_CLOEXEC);
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    const long fd = ::syscall(SYS_openat2, dir, relative, &how, sizeof how);
-    return fd >= 0 ? static_cast<int>(fd) : -errno;
+    return openat2(dir, relative, flags);
 }
 
 int DirectoryOpener::openPerName(const std::string& root, std::span<const std::string> names, int flags) {
